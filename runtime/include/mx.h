@@ -51,6 +51,16 @@ void mlfSetErrorHandler(mxErrorHandler handler);
  * the call that raised it. */
 void mlfSetWarningHandler(mxErrorHandler handler);
 
+/* Caps, process-wide, the bytes any one library call may allocate for a result whose size its
+ * inputs decide; 0 removes the cap. Larger results are refused with the out-of-memory error
+ * before anything is allocated. The cap also applies when it is larger than the memory the
+ * system has available: the smaller of the two always holds. The environment variable
+ * VISTREL_RESULT_BUDGET (bytes) sets the starting cap. */
+void mlfSetResultBudget(size_t bytes);
+
+/* The cap in force; 0 when none is set. */
+size_t mlfGetResultBudget(void);
+
 #ifdef __cplusplus
 }
 #endif
