@@ -27,14 +27,27 @@ function(vistrel_pkgconfig PC_NAME PC_LIBS)
   install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/${PC_NAME}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endfunction()
 
+# vistrel_app_library(name SOURCES ... DEPENDS ...)
+# One subsystem of the program: a static library of its folder's sources. Its users include its
+# headers by their path under app/ ("sheet/Sheet.h"), so every include names the subsystem.
+function(vistrel_app_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/app)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
 # vistrel_test(name SOURCES ... LIBRARIES ...)
-# A GoogleTest executable whose cases CTest lists one by one.
+# A GoogleTest executable whose cases CTest lists one by one. Its sources live in the tests/
+# folder beside the code they test, and include that code's headers by their plain names.
 function(vistrel_test name)
   if(NOT VISTREL_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

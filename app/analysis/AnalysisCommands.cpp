@@ -2,14 +2,14 @@
 
 #include "AnalysisFailure.h"
 #include "AnalysisMessages.h"
-#include "BusyCursor.h"
-#include "Prompter.h"
 #include "ResultWindows.h"
-#include "SheetModel.h"
-#include "TMainForm.h"
+#include "TKestAFCfrm.h"
 #include "WorkerCall.h"
-#include "files/NumberText.h"
-#include "shells/TKestAFCfrm.h"
+#include "common/BusyCursor.h"
+#include "common/NumberText.h"
+#include "common/Prompter.h"
+#include "sheet/SheetModel.h"
+#include "window/TMainForm.h"
 
 #include <QAction>
 #include <QScopedValueRollback>

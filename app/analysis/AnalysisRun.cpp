@@ -4,9 +4,9 @@
 #include "AnalysisMessages.h"
 #include "AnalysisState.h"
 #include "ResultTexts.h"
-#include "Sheet.h"
 #include "SheetReading.h"
 #include "rt/Error.h"
+#include "sheet/Sheet.h"
 
 #include <cmath>
 #include <new>

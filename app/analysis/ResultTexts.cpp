@@ -2,7 +2,7 @@
 
 #include "AnalysisState.h"
 #include "LibraryCalls.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "AnalysisFailure.h"
 #include "AnalysisMessages.h"
-#include "Sheet.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
+#include "sheet/Sheet.h"
 
 namespace analysis
 {

@@ -2,7 +2,7 @@
 
 #include "CommandFailure.h"
 #include "OutputPaths.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

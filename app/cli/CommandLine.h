@@ -2,8 +2,8 @@
 #pragma once
 
 #include "SheetFileKind.h"
-#include "analysis/plots/ChartOutput.h"
-#include "analysis/report/ReportExport.h"
+#include "plots/ChartOutput.h"
+#include "report/engine/ReportExport.h"
 
 #include <QChar>
 #include <QSize>

@@ -9,9 +9,9 @@
 #include "analysis/AnalysisMessages.h"
 #include "analysis/AnalysisRun.h"
 #include "analysis/AnalysisState.h"
-#include "analysis/plots/PlotRendering.h"
-#include "analysis/report/ReportEntry.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
+#include "plots/PlotRendering.h"
+#include "report/ReportEntry.h"
 
 namespace cli
 {

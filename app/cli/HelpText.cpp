@@ -1,6 +1,6 @@
 #include "HelpText.h"
 
-#include "TMainForm.h"
+#include "window/TMainForm.h"
 
 namespace cli
 {

@@ -1,12 +1,12 @@
 #include "SheetFileIO.h"
 
 #include "CommandFailure.h"
-#include "WorkbookCommands.h"
-#include "WorkbookFiles.h"
 #include "files/InterchangeCommands.h"
 #include "files/SheetFileCommands.h"
 #include "files/SheetFileError.h"
 #include "files/SheetFiles.h"
+#include "files/workbook/WorkbookCommands.h"
+#include "files/workbook/WorkbookFiles.h"
 
 #include <new>
 #include <string_view>

@@ -6,7 +6,7 @@
 
 #include "SheetFileKind.h"
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QChar>
 #include <QString>

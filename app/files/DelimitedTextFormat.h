@@ -2,7 +2,7 @@
 // down, the cells of each row joined by the delimiter, no quoting.
 #pragma once
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QChar>
 #include <QString>

@@ -2,7 +2,7 @@
 // the workbook export does the same with the tab.
 #pragma once
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QChar>
 #include <QString>

@@ -1,16 +1,16 @@
 #include "InterchangeCommands.h"
 
-#include "BusyCursor.h"
 #include "GridClipboard.h"
 #include "InterchangeFilters.h"
-#include "NumberText.h"
-#include "Prompter.h"
-#include "SheetCommands.h"
 #include "SheetFiles.h"
-#include "SheetModel.h"
-#include "TMainForm.h"
+#include "TOptionsFrm.h"
 #include "TextFile.h"
-#include "shells/TOptionsFrm.h"
+#include "common/BusyCursor.h"
+#include "common/NumberText.h"
+#include "common/Prompter.h"
+#include "sheet/SheetCommands.h"
+#include "sheet/SheetModel.h"
+#include "window/TMainForm.h"
 
 #include <QAction>
 

@@ -1,10 +1,10 @@
 #include "NativeSheetFormat.h"
 
 #include "CellText.h"
-#include "NumberText.h"
 #include "SheetFileError.h"
 #include "SheetLimits.h"
 #include "TextLines.h"
+#include "common/NumberText.h"
 
 namespace nativesheet
 {

@@ -2,7 +2,7 @@
 // object names, then the cells row by row, one text per line exactly as the sheet holds it.
 #pragma once
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QString>
 #include <QStringView>

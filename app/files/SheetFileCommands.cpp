@@ -1,11 +1,11 @@
 #include "SheetFileCommands.h"
 
-#include "BusyCursor.h"
-#include "Prompter.h"
-#include "SheetCommands.h"
 #include "SheetFiles.h"
-#include "SheetModel.h"
-#include "TMainForm.h"
+#include "common/BusyCursor.h"
+#include "common/Prompter.h"
+#include "sheet/SheetCommands.h"
+#include "sheet/SheetModel.h"
+#include "window/TMainForm.h"
 
 #include <QAction>
 #include <QFileInfo>

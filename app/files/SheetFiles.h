@@ -2,7 +2,7 @@
 // Every function throws SheetFileError with the reason when it fails, and changes nothing then.
 #pragma once
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QChar>
 #include <QString>

@@ -2,7 +2,7 @@
 // data columns, and the cell total keeps a hostile file from exhausting memory.
 #pragma once
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 // these at start; while a function is empty, that entry does nothing.
 #pragma once
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QString>
 

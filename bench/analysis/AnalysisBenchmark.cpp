@@ -1,11 +1,11 @@
 // One analysis run from the sheet to the analysis state, as OK in the analysis dialog makes it
 // (without the windows): K + 1 tables of m objects by a variables, typed in as text.
-#include "Sheet.h"
 #include "analysis/AnalysisLibraries.h"
 #include "analysis/AnalysisRun.h"
 #include "analysis/AnalysisState.h"
 #include "analysis/LibraryCalls.h"
 #include "analysis/ResultTexts.h"
+#include "sheet/Sheet.h"
 
 #include <benchmark/benchmark.h>
 

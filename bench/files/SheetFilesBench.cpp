@@ -1,8 +1,8 @@
 // Opening and saving a sheet of 500000 objects by 12 columns, as a .vtl file and as delimited
 // text; each should take about a second.
 #include "GeneratedSheet.h"
-#include "Sheet.h"
 #include "files/SheetFiles.h"
+#include "sheet/Sheet.h"
 
 #include <QTemporaryDir>
 

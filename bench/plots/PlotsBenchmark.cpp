@@ -1,9 +1,9 @@
 // How quickly a configuration plot of many points is filled and redrawn: with 500,000 points a
 // redraw (each step of panning or zooming) should stay well under a tenth of a second.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
-#include "PlotChart.h"
-#include "PlotFilling.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
+#include "plots/PlotChart.h"
+#include "plots/PlotFilling.h"
 
 #include <benchmark/benchmark.h>
 

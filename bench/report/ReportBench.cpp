@@ -1,10 +1,10 @@
 // The report of 100 tables x 50 objects x 10 variables must be prepared in under two seconds; the
 // report of 1000 x 500 x 10 (sections of half a million rows) must show its first page within
 // seconds and export completely.
-#include "PagePainter.h"
-#include "ReportContentBuilder.h"
-#include "ReportEntry.h"
-#include "tests/ReportFixtures.h"
+#include "report/ReportContentBuilder.h"
+#include "report/ReportEntry.h"
+#include "report/engine/PagePainter.h"
+#include "report/tests/ReportFixtures.h"
 
 #include <QDir>
 #include <QFileInfo>

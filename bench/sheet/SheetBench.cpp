@@ -1,10 +1,10 @@
 // A data sheet of 500,000 objects by 12 columns in the real grid: scrolling, select all, clear,
 // auto-format, inserting a row near the top, and the memory its cells take.
-#include "Prompter.h"
-#include "Sheet.h"
-#include "SheetCommands.h"
-#include "SheetModel.h"
-#include "SheetView.h"
+#include "common/Prompter.h"
+#include "sheet/Sheet.h"
+#include "sheet/SheetCommands.h"
+#include "sheet/SheetModel.h"
+#include "sheet/SheetView.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -2,7 +2,7 @@
 // benchmarks read and write it.
 #pragma once
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 inline Sheet generatedSheet(int objects, int columns)
 {

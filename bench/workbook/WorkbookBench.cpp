@@ -1,8 +1,8 @@
 // Exporting a sheet of 100000 objects by 12 columns as an .xlsx workbook and importing it back;
 // the peak memory shows that neither holds the sheet more than about twice.
 #include "GeneratedSheet.h"
-#include "Sheet.h"
-#include "WorkbookFiles.h"
+#include "files/workbook/WorkbookFiles.h"
+#include "sheet/Sheet.h"
 
 #include <QTemporaryDir>
 
@@ -10,7 +10,8 @@
 
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
 constexpr int Objects = 100000;
 constexpr int Columns = 12;
@@ -38,8 +39,8 @@ void BM_ImportWorkbook(benchmark::State &state)
     const QString path = folder.filePath(QStringLiteral("large.xlsx"));
     workbookfiles::exportWorkbook(path, generatedSheet(Objects, Columns), u',');
     for (auto _ : state) {
-        const std::optional<Sheet> sheet =
-            workbookfiles::importWorkbook(path, [](const QStringList &) { return 0; }, u',');
+        const std::optional<Sheet> sheet = workbookfiles::importWorkbook(
+            path, [](const QStringList &) { return 0; }, u',');
         benchmark::DoNotOptimize(sheet->objectCount());
     }
     state.counters["peak_MB"] = peakMegabytes();

@@ -1,12 +1,12 @@
 // The analysis through the real dialog, as the user drives it, with the result windows recorded.
+#include "AnalysisCommands.h"
+#include "AnalysisMessages.h"
+#include "ResultWindows.h"
 #include "SheetFixtures.h"
-#include "analysis/AnalysisCommands.h"
-#include "analysis/AnalysisMessages.h"
-#include "analysis/ResultWindows.h"
-#include "files/NumberText.h"
+#include "ShellFixture.h"
+#include "TKestAFCfrm.h"
+#include "common/NumberText.h"
 #include "rt/Error.h"
-#include "shells/TKestAFCfrm.h"
-#include "tests/ShellFixture.h"
 
 #include <QPushButton>
 #include <QSpinBox>

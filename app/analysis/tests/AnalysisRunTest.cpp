@@ -1,12 +1,12 @@
 // The run from the sheet to the analysis state, with the real libraries.
-#include "analysis/AnalysisRun.h"
+#include "AnalysisRun.h"
+#include "AnalysisFailure.h"
+#include "AnalysisLibraries.h"
+#include "AnalysisMessages.h"
+#include "AnalysisState.h"
 #include "QtPrinters.h"
 #include "SheetFixtures.h"
-#include "analysis/AnalysisFailure.h"
-#include "analysis/AnalysisLibraries.h"
-#include "analysis/AnalysisMessages.h"
-#include "analysis/AnalysisState.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
 #include "rt/Error.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The two calls through the libraries' C interface.
-#include "analysis/LibraryCalls.h"
-#include "analysis/AnalysisLibraries.h"
+#include "LibraryCalls.h"
+#include "AnalysisLibraries.h"
 #include "rt/Error.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // Sheets the computation cannot take are refused with a message, after the table-size check and
 // before any value is converted.
+#include "AnalysisFailure.h"
+#include "AnalysisLibraries.h"
+#include "AnalysisMessages.h"
+#include "AnalysisRun.h"
+#include "AnalysisState.h"
 #include "QtPrinters.h"
 #include "SheetFixtures.h"
-#include "analysis/AnalysisFailure.h"
-#include "analysis/AnalysisLibraries.h"
-#include "analysis/AnalysisMessages.h"
-#include "analysis/AnalysisRun.h"
-#include "analysis/AnalysisState.h"
 
 #include <gtest/gtest.h>
 

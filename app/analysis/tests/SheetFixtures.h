@@ -1,7 +1,7 @@
 // Sheets for the analysis tests.
 #pragma once
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // Long calls off the interface thread, with the progress box that waits for them.
-#include "analysis/WorkerCall.h"
+#include "WorkerCall.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,9 +2,9 @@
 // way the program makes them.
 #pragma once
 
-#include "CommandLineEntry.h"
+#include "cli/CommandLineEntry.h"
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QByteArray>
 #include <QString>

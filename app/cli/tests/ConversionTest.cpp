@@ -2,11 +2,11 @@
 // cannot hold refused without touching the file already there.
 #include "CliTestFiles.h"
 
-#include "WorkbookFiles.h"
+#include "common/NumberText.h"
 #include "files/InterchangeCommands.h"
-#include "files/NumberText.h"
 #include "files/SheetFileCommands.h"
 #include "files/SheetFiles.h"
+#include "files/workbook/WorkbookFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,13 +5,13 @@
 #include "ScriptedFileChooser.h"
 #include "ScriptedPrompter.h"
 #include "SheetGrid.h"
-#include "SheetModel.h"
-#include "TAboutBox.h"
-#include "TMainForm.h"
-#include "TpreMainFrm.h"
 #include "files/InterchangeCommands.h"
 #include "files/SheetFileCommands.h"
-#include "shells/TOptionsFrm.h"
+#include "files/TOptionsFrm.h"
+#include "sheet/SheetModel.h"
+#include "window/TAboutBox.h"
+#include "window/TMainForm.h"
+#include "window/TpreMainFrm.h"
 
 #include <QFile>
 #include <QTemporaryDir>

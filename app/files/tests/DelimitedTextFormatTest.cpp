@@ -1,6 +1,6 @@
-#include "files/DelimitedTextFormat.h"
+#include "DelimitedTextFormat.h"
+#include "SheetFileError.h"
 #include "SheetGrid.h"
-#include "files/SheetFileError.h"
 
 #include <gtest/gtest.h>
 

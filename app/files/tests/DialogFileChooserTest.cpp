@@ -1,4 +1,4 @@
-#include "files/DialogFileChooser.h"
+#include "DialogFileChooser.h"
 
 #include <QApplication>
 #include <QComboBox>

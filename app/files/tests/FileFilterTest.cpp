@@ -1,5 +1,5 @@
-#include "files/FileFilter.h"
-#include "files/InterchangeFilters.h"
+#include "FileFilter.h"
+#include "InterchangeFilters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "CommandWindow.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "files/NativeSheetFormat.h"
+#include "NativeSheetFormat.h"
+#include "SheetFileError.h"
 #include "SheetGrid.h"
-#include "files/SheetFileError.h"
 
 #include <gtest/gtest.h>
 

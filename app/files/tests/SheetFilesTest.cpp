@@ -1,6 +1,6 @@
-#include "files/SheetFiles.h"
+#include "SheetFiles.h"
+#include "SheetFileError.h"
 #include "SheetGrid.h"
-#include "files/SheetFileError.h"
 
 #include <QDir>
 #include <QFile>

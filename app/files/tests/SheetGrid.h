@@ -1,7 +1,7 @@
 // Sheets written and compared as whole grids of texts, header row and name column included.
 #pragma once
 
-#include "Sheet.h"
+#include "sheet/Sheet.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "files/TextEncoding.h"
+#include "TextEncoding.h"
 
 #include <QBuffer>
 

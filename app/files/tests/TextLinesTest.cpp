@@ -1,4 +1,4 @@
-#include "files/TextLines.h"
+#include "TextLines.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 #include "WorkbookCommands.h"
 
-#include "BusyCursor.h"
-#include "Prompter.h"
+#include "TXLSFrm.h"
+#include "common/BusyCursor.h"
+#include "common/NumberText.h"
+#include "common/Prompter.h"
 #include "files/GridClipboard.h"
 #include "files/InterchangeCommands.h"
-#include "files/NumberText.h"
-#include "shells/TXLSFrm.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 // Every function throws SheetFileError with the reason when it fails, and changes nothing then.
 #pragma once
 
-#include "Sheet.h"
 #include "WorksheetTexts.h"
+#include "sheet/Sheet.h"
 
 #include <QChar>
 #include <QString>

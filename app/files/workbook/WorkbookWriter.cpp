@@ -1,7 +1,7 @@
 #include "WorkbookWriter.h"
 
 #include "StringEscapes.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
 #include "files/SheetFileError.h"
 
 #include <QFile>

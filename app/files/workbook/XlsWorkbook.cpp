@@ -1,6 +1,6 @@
 #include "XlsWorkbook.h"
 
-#include "files/NumberText.h"
+#include "common/NumberText.h"
 #include "files/SheetFileError.h"
 
 #include <QFile>

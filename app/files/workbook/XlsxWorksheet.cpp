@@ -1,7 +1,7 @@
 #include "XlsxWorksheet.h"
 
 #include "PackageXml.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // The worksheet chooser, driven through its real modal loop.
-#include "shells/TXLSFrm.h"
+#include "TXLSFrm.h"
 #include "ScriptedPrompter.h"
 #include "WorkbookCommands.h"
 

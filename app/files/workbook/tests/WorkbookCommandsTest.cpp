@@ -3,9 +3,9 @@
 #include "WorkbookCommands.h"
 #include "ScriptedPrompter.h"
 #include "WorkbookFixtures.h"
+#include "common/NumberText.h"
 #include "files/DelimitedTextFormat.h"
 #include "files/InterchangeCommands.h"
-#include "files/NumberText.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -2,7 +2,7 @@
 // parts the tests write themselves to reach what no writer produces.
 #pragma once
 
-#include "WorksheetTexts.h"
+#include "files/workbook/WorksheetTexts.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,8 +1,8 @@
 // The workbook entry of the real import and export commands, in the real main window.
-#include "CommandWindow.h"
 #include "WorkbookCommands.h"
 #include "WorkbookFixtures.h"
-#include "files/NumberText.h"
+#include "common/NumberText.h"
+#include "files/tests/CommandWindow.h"
 
 #include <QAction>
 #include <QClipboard>
