@@ -54,8 +54,12 @@ std::size_t resultBudget()
 
 void requireResultSize(double count, std::size_t elementSize)
 {
-    if (!(count >= 0) ||
-        count * static_cast<double>(elementSize) > static_cast<double>(resultBudget()))
+    const double bytes = count * static_cast<double>(elementSize);
+    const std::size_t limit = cap().load();
+    // Small results are not worth a look at the system's memory on every call; the cap holds.
+    constexpr double smallResult = 64.0 * 1024 * 1024;
+    if (!(bytes >= 0) || (limit != 0 && bytes > static_cast<double>(limit)) ||
+        (bytes > smallResult && bytes > static_cast<double>(availableMemory())))
         raiseOutOfMemory();
 }
 
