@@ -31,7 +31,8 @@ rt::Matrix combntns(const rt::Matrix &choicevec, const rt::Matrix &choose)
 {
     if (std::min(choicevec.rows(), choicevec.cols()) != 1)
         rt::raise(kNotAVector);
-    if (std::max(choose.rows(), choose.cols()) != 1)
+    // An empty choose has no element to take, whichever dimension is 0.
+    if (choose.size() != 1)
         rt::raise("Input choose must be a scalar");
     const double k = choose(0, 0);
     const auto choices = static_cast<double>(choicevec.size());

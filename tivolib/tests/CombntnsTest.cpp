@@ -73,6 +73,8 @@ TEST_F(Combntns, ChecksItsArgumentsInOrder)
         {oneTo(4), rt::Matrix::Constant(1, 1, 5), "Not enough choices to choose that many"},
         {oneTo(4), oneTo(2), "Input choose must be a scalar"},
         {oneTo(4), rt::Matrix(0, 0), "Input choose must be a scalar"},
+        {oneTo(4), rt::Matrix(0, 1), "Input choose must be a scalar"},
+        {oneTo(4), rt::Matrix(1, 0), "Input choose must be a scalar"},
         {square, oneTo(2), "Input choices must be a vector"}, // the vector test comes first
         {rt::Matrix(1, 0), rt::Matrix::Constant(1, 1, 2), "Input choices must be a vector"},
         // A choose below 1 or with a fraction recurses down to an empty vector.
