@@ -1,10 +1,11 @@
 #include "combinations.h"
 
-#include "capacity.h"
-
+#include "rt/Budget.h"
 #include "rt/Error.h"
 
-#include <string>
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace tivolib
 {
@@ -12,13 +13,29 @@ namespace tivolib
 namespace
 {
 
-// A matrix of C(n, k) rows and k columns, when it fits in memory.
+// C(n, k) for 0 <= k <= n, or nothing when it exceeds what a matrix dimension can count.
+std::optional<rt::Index> binomial(rt::Index n, rt::Index k)
+{
+    k = std::min(k, n - k);
+    constexpr auto limit = static_cast<unsigned __int128>(std::numeric_limits<rt::Index>::max());
+    unsigned __int128 count = 1;
+    // count = C(n - k + j, j) after step j, so every division is exact.
+    for (rt::Index j = 1; j <= k; ++j) {
+        count =
+            count * static_cast<unsigned __int128>(n - k + j) / static_cast<unsigned __int128>(j);
+        if (count > limit)
+            return std::nullopt;
+    }
+    return static_cast<rt::Index>(count);
+}
+
+// A matrix of C(n, k) rows and k columns, once the result budget allows it.
 rt::Matrix combinationMatrix(rt::Index n, rt::Index k)
 {
     const std::optional<rt::Index> rows = binomial(n, k);
-    if (!rows || !fitsInMemory(static_cast<double>(*rows) * static_cast<double>(k)))
-        rt::raise("The combinations of " + std::to_string(n) + " elements taken " +
-                  std::to_string(k) + " at a time are too many to hold in memory.");
+    if (!rows)
+        rt::raiseOutOfMemory(); // more rows than any memory holds
+    rt::requireResultSize(static_cast<double>(*rows) * static_cast<double>(k));
     return rt::Matrix(*rows, k);
 }
 

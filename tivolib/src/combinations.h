@@ -26,7 +26,7 @@ void forEachCombination(Order order, rt::Index n, rt::Index k, Visit &&visit);
 
 // The combinations of the elements of the vector v (in storage order) taken k at a time
 // (1 <= k <= v.size()), one per row, each row keeping the elements' order of position in v.
-// Raises an error naming n and k, before allocating, when the result would not fit in memory.
+// Raises the out-of-memory error, before allocating, when the result exceeds the result budget.
 rt::Matrix combinationsOf(const rt::Matrix &v, rt::Index k, Order order);
 
 namespace detail

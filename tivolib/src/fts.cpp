@@ -1,19 +1,19 @@
 #include "fts.h"
 
-#include "capacity.h"
 #include "combntns.h"
 #include "outputs.h"
 #include "scoreOrder.h"
 #include "splitScores.h"
 
+#include "rt/Budget.h"
 #include "rt/Error.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
-#include <string>
 #include <vector>
 
 namespace tivolib
@@ -32,17 +32,22 @@ rt::Matrix variablesUpTo(rt::Index q)
     return variables;
 }
 
-// Raises before any work when the splits of q variables, with the groups they are made from
-// and the scores being sorted, would not fit in memory.
+// Bytes held per split while fts runs: its row of C, its CIN and L, and the split in
+// generation order and in the sort's second buffer.
+constexpr std::size_t bytesPerSplit(rt::Index q)
+{
+    return (static_cast<std::size_t>(q) + 1 + 2) * sizeof(double) + 2 * sizeof(Split);
+}
+
+// Raises the out-of-memory error before any work when the splits of q variables do not fit the
+// result budget. This also bounds the time, which grows with the number of splits.
 void requireRoomForSplits(rt::Index q)
 {
-    // Far beyond any memory anyway; the bound keeps a split's variables in one 64-bit set.
-    constexpr rt::Index kMostVariables = 62;
-    const double no = std::ldexp(1.0, static_cast<int>(std::min<rt::Index>(q, 4096)) - 1) - 1;
-    const double perSplit = static_cast<double>(q + 1) + 2 * (q / 2) + 6;
-    if (q > kMostVariables || !fitsInMemory(no * perSplit))
-        rt::raise("The splits of " + std::to_string(q) +
-                  " variables are too many to hold in memory.");
+    // From 64 variables on a split's variables no longer fit one 64-bit set; no budget holds
+    // 2^62 splits anyway.
+    const double no = q >= 64 ? std::numeric_limits<double>::infinity()
+                              : std::max(0.0, std::ldexp(1.0, static_cast<int>(q) - 1) - 1);
+    rt::requireResultSize(no, bytesPerSplit(q));
 }
 
 // offset: 0, h(1), h(1) + h(2), ..., H.

@@ -1,13 +1,11 @@
 #include "remainder.h"
 
-#include "capacity.h"
 #include "outputs.h"
 
-#include "rt/Error.h"
+#include "rt/Budget.h"
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 namespace tivolib
@@ -31,13 +29,6 @@ std::vector<double> presentAmong(const rt::Matrix &r, double n)
     return present;
 }
 
-[[noreturn]] void raiseTooMany(double n)
-{
-    std::ostringstream message;
-    message << "The numbers remaining from 1 to " << n << " are too many to hold in memory.";
-    rt::raise(message.str());
-}
-
 // The numbers 1, 2, ..., floor(novars) missing from r, ascending, as a row (1 x 0 when none
 // remain). Elements of r that are not such numbers play no part.
 rt::Matrix remainder(const rt::Matrix &r, double novars)
@@ -45,8 +36,7 @@ rt::Matrix remainder(const rt::Matrix &r, double novars)
     const double n = novars >= 1 ? std::floor(novars) : 0;
     const std::vector<double> present = presentAmong(r, n);
     const double remaining = n - static_cast<double>(present.size());
-    if (!fitsInMemory(remaining))
-        raiseTooMany(n);
+    rt::requireResultSize(remaining);
 
     rt::Matrix c(1, static_cast<rt::Index>(remaining));
     rt::Index at = 0;

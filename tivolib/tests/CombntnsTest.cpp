@@ -82,8 +82,7 @@ TEST_F(Combntns, ChecksItsArgumentsInOrder)
         {oneTo(4), rt::Matrix::Constant(1, 1, -2), "Input choices must be a vector"},
         {oneTo(4), rt::Matrix::Constant(1, 1, 1.5), "Input choices must be a vector"},
         {oneTo(2), rt::Matrix::Constant(1, 1, 2.5), "Not enough choices to choose that many"},
-        {oneTo(60), rt::Matrix::Constant(1, 1, 30),
-         "The combinations of 60 elements taken 30 at a time are too many to hold in memory."},
+        {oneTo(60), rt::Matrix::Constant(1, 1, 30), "Run-time Error: Out of memory."},
     };
     for (const Case &c : cases) {
         Owned choices{matrix(c.choices)}, choose{matrix(c.choose)};
