@@ -11,7 +11,11 @@
  * output is not wanted. On error nothing is stored: the error is thrown as rt::Error, or, with
  * an error handler installed (mlfSetErrorHandler), reported to it and NULL is returned. An input
  * passed as NULL is not given; reading it fails with "Run-time Error: Reference to an undefined
- * variable "<name>"." */
+ * variable "<name>"."
+ *
+ * Every result whose size the inputs decide is checked against the result budget of mx.h (the
+ * memory available, or the smaller cap set with mlfSetResultBudget) before anything is
+ * allocated; a larger one fails with "Run-time Error: Out of memory.". */
 #ifndef VISTREL_TIVOLIB_H
 #define VISTREL_TIVOLIB_H
 
@@ -37,11 +41,14 @@ void tivolibTerminate(void);
  * order: by size of the group after the 0, then in the row order of mlfCombnk. A pair with a
  * variable of a single category has inertia 0; a block with a zero row or column total gives
  * NaN, which flows into every result that uses it and sorts last.
+ * Cost: about 2^q x q^2 / 8 look-ups of pairwise inertias and 2^(q-1) x (q + 7) x 8 bytes, so
+ * each further variable more than doubles both; q = 20 takes about 0.15 s and 110 MB. The result
+ * budget bounds q before any work (q = 27, some 18 GB and half a minute, is the most that 24 GB
+ * of free memory allows); a caller that wants earlier refusals sets a smaller cap.
  * Fails on an h that is not a row ("Run-time Error: Matrix dimensions must agree."), on fewer
  * than two variables (the messages of mlfCombntns), on numbers of categories that are not whole
  * numbers ("Numbers of categories must be whole numbers, 0 or more."), on a block outside B
- * ("Run-time Error: Index exceeds matrix dimensions."), and, before allocating, when the splits
- * would not fit in memory. */
+ * ("Run-time Error: Index exceeds matrix dimensions."), and on splits beyond the result budget. */
 mxArray *mlfFts(mxArray **CIN, mxArray **L, mxArray **cinB, mxArray **C, mxArray *B, mxArray *h);
 
 /* All combinations of the elements of the vector v taken k (a scalar) at a time, one per row,
@@ -51,22 +58,22 @@ mxArray *mlfFts(mxArray **CIN, mxArray **L, mxArray **cinB, mxArray **C, mxArray
  * reverse lexicographic; otherwise each element in turn followed by the combinations of the
  * later ones, each of those in the order of its own rule. Other k give an empty result.
  * Fails with "First argument has to be a vector." when v is not a non-empty vector, with
- * "Run-time Error: Matrix dimensions must agree." when k is not a scalar, and, before
- * allocating, when the result would not fit in memory. */
+ * "Run-time Error: Matrix dimensions must agree." when k is not a scalar (an empty k included),
+ * and on a result beyond the result budget. */
 mxArray *mlfCombnk(mxArray *v, mxArray *k);
 
 /* All combinations of the elements of the vector choicevec taken choose at a time, in
  * lexicographic order of positions: C(n, choose) rows of choose columns.
  * Fails with "Incorrect number of arguments" unless both inputs are given, "Input choices must
- * be a vector" (also for a choose below 1 or not whole), "Input choose must be a scalar", "Not
- * enough choices to choose that many", and, before allocating, when the result would not fit
- * in memory. */
+ * be a vector" (also for a choose below 1 or not whole, NaN included), "Input choose must be a
+ * scalar" (an empty choose included), "Not enough choices to choose that many", and on a result
+ * beyond the result budget. */
 mxArray *mlfCombntns(mxArray *choicevec, mxArray *choose);
 
 /* The numbers from 1 to novars (a scalar; a fraction is rounded down) that occur nowhere in r
  * (any shape), ascending, as a row. Fails with "Run-time Error: The output "c" of the function
- * "remainder" was not assigned during the call." when nothing remains, and, before allocating,
- * when the result would not fit in memory. */
+ * "remainder" was not assigned during the call." when nothing remains (also for an empty or
+ * NaN novars), and on a result beyond the result budget. */
 mxArray *mlfRemainder(mxArray *r, mxArray *novars);
 
 /* The argument-vector forms of the functions above: nlhs outputs requested into plhs, nrhs

@@ -1,53 +1,57 @@
 #include "combinations.h"
 
-#include "capacity.h"
-
+#include "rt/Budget.h"
 #include "rt/Error.h"
 
-#include <string>
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace tivolib
 {
 
+namespace
+{
+
+// C(n, k) for 0 <= k <= n, or nothing when it exceeds what a matrix dimension can count.
+std::optional<rt::Index> binomial(rt::Index n, rt::Index k)
+{
+    k = std::min(k, n - k);
+    constexpr auto limit = static_cast<unsigned __int128>(std::numeric_limits<rt::Index>::max());
+    unsigned __int128 count = 1;
+    // count = C(n - k + j, j) after step j, so every division is exact.
+    for (rt::Index j = 1; j <= k; ++j) {
+        count =
+            count * static_cast<unsigned __int128>(n - k + j) / static_cast<unsigned __int128>(j);
+        if (count > limit)
+            return std::nullopt;
+    }
+    return static_cast<rt::Index>(count);
+}
+
+// A matrix of C(n, k) rows and k columns, once the result budget allows it.
 rt::Matrix combinationMatrix(rt::Index n, rt::Index k)
 {
     const std::optional<rt::Index> rows = binomial(n, k);
-    if (!rows || !fitsInMemory(static_cast<double>(*rows) * static_cast<double>(k)))
-        rt::raise("The combinations of " + std::to_string(n) + " elements taken " +
-                  std::to_string(k) + " at a time are too many to hold in memory.");
-    return rt::Matrix::Zero(*rows, k);
+    if (!rows)
+        rt::raiseOutOfMemory(); // more rows than any memory holds
+    rt::requireResultSize(static_cast<double>(*rows) * static_cast<double>(k));
+    return rt::Matrix(*rows, k);
 }
 
-std::span<const double> elementsOf(const rt::Matrix &v)
-{
-    return {v.data(), static_cast<std::size_t>(v.size())};
-}
+} // namespace
 
-rt::Index fillWhole(std::span<const double> v, Block at)
+rt::Matrix combinationsOf(const rt::Matrix &v, rt::Index k, Order order)
 {
-    for (std::size_t j = 0; j < v.size(); ++j)
-        at.out(at.top, at.left + static_cast<rt::Index>(j)) = v[j];
-    return 1;
-}
-
-rt::Index fillSingles(std::span<const double> v, Block at)
-{
-    for (std::size_t i = 0; i < v.size(); ++i)
-        at.out(at.top + static_cast<rt::Index>(i), at.left) = v[i];
-    return static_cast<rt::Index>(v.size());
-}
-
-rt::Index fillByLeadingElement(std::span<const double> v, rt::Index k, Block at, Filler inner)
-{
-    const auto n = static_cast<rt::Index>(v.size());
-    rt::Index written = 0;
-    for (rt::Index i = 0; i <= n - k; ++i) {
-        const Block rest{at.out, at.top + written, at.left + 1};
-        const rt::Index rows = inner(v.subspan(static_cast<std::size_t>(i + 1)), k - 1, rest);
-        at.out.block(rest.top, at.left, rows, 1).setConstant(v[static_cast<std::size_t>(i)]);
-        written += rows;
-    }
-    return written;
+    rt::Matrix out = combinationMatrix(v.size(), k);
+    const double *element = v.data();
+    rt::Index row = 0;
+    forEachCombination(order, v.size(), k, [&](Positions chosen) {
+        for (rt::Index j = 0; j < k; ++j)
+            out(row, j) = element[chosen[static_cast<std::size_t>(j)]];
+        ++row;
+    });
+    return out;
 }
 
 } // namespace tivolib

@@ -1,6 +1,7 @@
 #include "combntns.h"
 
 #include "combinations.h"
+#include "outputs.h"
 
 #include "rt/Error.h"
 
@@ -16,22 +17,14 @@ namespace
 
 const char *const kNotAVector = "Input choices must be a vector";
 
-rt::Index fillLexicographic(std::span<const double> v, rt::Index k, Block at)
-{
-    if (static_cast<rt::Index>(v.size()) == k)
-        return fillWhole(v, at);
-    if (k == 1)
-        return fillSingles(v, at);
-    return fillByLeadingElement(v, k, at, fillLexicographic);
-}
-
 } // namespace
 
 rt::Matrix combntns(const rt::Matrix &choicevec, const rt::Matrix &choose)
 {
     if (std::min(choicevec.rows(), choicevec.cols()) != 1)
         rt::raise(kNotAVector);
-    if (std::max(choose.rows(), choose.cols()) != 1)
+    // An empty choose has no element to take, whichever dimension is 0.
+    if (choose.size() != 1)
         rt::raise("Input choose must be a scalar");
     const double k = choose(0, 0);
     const auto choices = static_cast<double>(choicevec.size());
@@ -41,16 +34,14 @@ rt::Matrix combntns(const rt::Matrix &choicevec, const rt::Matrix &choose)
     // vector before it reaches a size it can take.
     if (!(k >= 1 && k == std::floor(k)))
         rt::raise(kNotAVector);
-    rt::Matrix out = combinationMatrix(choicevec.size(), static_cast<rt::Index>(k));
-    fillLexicographic(elementsOf(choicevec), static_cast<rt::Index>(k), Block{out, 0, 0});
-    return out;
+    return combinationsOf(choicevec, static_cast<rt::Index>(k), Order::Lexicographic);
 }
 
 rt::Outputs Mcombntns(int, const rt::Args &args)
 {
     if (!args.given(0) || !args.given(1))
         rt::raise("Incorrect number of arguments");
-    return {combntns(args[0], args[1])};
+    return outputsOf(combntns(args[0], args[1]));
 }
 
 } // namespace tivolib

@@ -1,18 +1,19 @@
 #include "fts.h"
 
-#include "capacity.h"
-#include "combnk.h"
 #include "combntns.h"
-#include "remainder.h"
+#include "outputs.h"
+#include "scoreOrder.h"
+#include "splitScores.h"
 
+#include "rt/Budget.h"
 #include "rt/Error.h"
-#include "rt/Numeric.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
-#include <string>
 #include <vector>
 
 namespace tivolib
@@ -31,17 +32,22 @@ rt::Matrix variablesUpTo(rt::Index q)
     return variables;
 }
 
-// Raises before any work when the splits of q variables, with the groups they are made from
-// and the scores being sorted, would not fit in memory.
+// Bytes held per split while fts runs: its row of C, its CIN and L, and the split in
+// generation order and in the sort's second buffer.
+constexpr std::size_t bytesPerSplit(rt::Index q)
+{
+    return (static_cast<std::size_t>(q) + 1 + 2) * sizeof(double) + 2 * sizeof(Split);
+}
+
+// Raises the out-of-memory error before any work when the splits of q variables do not fit the
+// result budget. This also bounds the time, which grows with the number of splits.
 void requireRoomForSplits(rt::Index q)
 {
-    // Far beyond any memory anyway; the bound keeps a split's variables in one 64-bit set.
-    constexpr rt::Index kMostVariables = 62;
-    const double no = std::ldexp(1.0, static_cast<int>(std::min<rt::Index>(q, 4096)) - 1) - 1;
-    const double perSplit = static_cast<double>(q + 1) + 2 * (q / 2) + 6;
-    if (q > kMostVariables || !fitsInMemory(no * perSplit))
-        rt::raise("The splits of " + std::to_string(q) +
-                  " variables are too many to hold in memory.");
+    // From 64 variables on a split's variables no longer fit one 64-bit set; no budget holds
+    // 2^62 splits anyway.
+    const double no = q >= 64 ? std::numeric_limits<double>::infinity()
+                              : std::max(0.0, std::ldexp(1.0, static_cast<int>(q) - 1) - 1);
+    rt::requireResultSize(no, bytesPerSplit(q));
 }
 
 // offset: 0, h(1), h(1) + h(2), ..., H.
@@ -90,68 +96,14 @@ PairInertias pairInertias(const rt::Matrix &B, const rt::Matrix &h, const rt::Ma
     return result;
 }
 
-// Mean inertia between the variables of rest and those of group (numbers from 1), summed with
-// rest in the outer loop.
-double crossInertia(const rt::Matrix &IN, const rt::RowVector &rest, const rt::RowVector &group)
+// Row s of C for each split s: the variables outside its group ascending, 0, the group's
+// variables ascending.
+rt::Matrix describeSplits(const std::vector<Split> &splits, rt::Index q)
 {
-    double sum = 0;
-    for (double a : rest)
-        for (double b : group)
-            sum += IN(static_cast<rt::Index>(a) - 1, static_cast<rt::Index>(b) - 1);
-    return sum / (static_cast<double>(rest.size()) * static_cast<double>(group.size()));
-}
-
-// The splits in generation order: by size i of the group after the 0, then in combnk's row
-// order. Each split is kept as the set of its group's variables, bit v - 1 for variable v: the
-// splits are described again in their sorted, scattered order, and a compact set makes that
-// cheap.
-struct Generated {
-    rt::Index q;
-    std::vector<std::uint64_t> group;
-    rt::Vector score;
-};
-
-std::uint64_t setOf(const rt::RowVector &variables)
-{
-    std::uint64_t set = 0;
-    for (double v : variables)
-        set |= std::uint64_t{1} << (static_cast<int>(v) - 1);
-    return set;
-}
-
-Generated generateSplits(const rt::Matrix &IN)
-{
-    const rt::Index q = IN.rows();
-    const rt::Matrix variables = variablesUpTo(q);
-    const rt::Index no = (rt::Index{1} << (q - 1)) - 1;
-    Generated generated{q, {}, rt::Vector(no)};
-    generated.group.reserve(static_cast<std::size_t>(no));
-    const rt::Index lim = q / 2;
-    for (rt::Index i = 1; i <= lim; ++i) {
-        const rt::Matrix ctemp = combnk(vectorElements(variables), static_cast<double>(i));
-        // Two halves of an even q: each split occurs twice, and the first half of combnk's rows
-        // holds exactly one of each.
-        const rt::Index g = q % 2 == 0 && i == lim ? ctemp.rows() / 2 : ctemp.rows();
-        for (rt::Index j = 0; j < g; ++j) {
-            const rt::RowVector group = ctemp.row(j);
-            const rt::RowVector rest = remainder(group, static_cast<double>(q));
-            generated.score[static_cast<rt::Index>(generated.group.size())] =
-                crossInertia(IN, rest, group);
-            generated.group.push_back(setOf(group));
-        }
-    }
-    return generated;
-}
-
-// One row per split, in the given order: the variables outside the group ascending, 0, the
-// group's variables ascending.
-rt::Matrix describeSplits(const Generated &generated, const std::vector<rt::Index> &order)
-{
-    const rt::Index q = generated.q;
     const std::uint64_t everyVariable = (std::uint64_t{1} << q) - 1;
-    rt::Matrix C(static_cast<rt::Index>(order.size()), q + 1);
+    rt::Matrix C(static_cast<rt::Index>(splits.size()), q + 1);
     for (rt::Index s = 0; s < C.rows(); ++s) {
-        const std::uint64_t group = generated.group[static_cast<std::size_t>(order[s])];
+        const std::uint64_t group = splits[static_cast<std::size_t>(s)].group;
         rt::Index col = 0;
         const auto write = [&](std::uint64_t set) {
             for (; set != 0; set &= set - 1)
@@ -203,15 +155,15 @@ Splits fts(const rt::Matrix &B, const rt::Matrix &h)
     const PairInertias pairwise = pairInertias(B, h, pairs);
     const double cinB = pairwise.tempusin / static_cast<double>(pairwise.m);
 
-    const Generated generated = generateSplits(pairwise.IN);
-    // Stable, so that equal scores keep their generation order.
-    const rt::Sorted sorted = rt::sortAscending(generated.score);
-    Splits result;
-    result.no = static_cast<double>(generated.score.size());
-    result.CIN = sorted.values.transpose();
-    result.L = result.CIN / cinB * 100;
-    result.cinB = cinB;
-    result.C = describeSplits(generated, sorted.order);
+    std::vector<Split> splits = scoreSplits(pairwise.IN);
+    sortByScore(splits);
+    const auto no = static_cast<rt::Index>(splits.size());
+    Splits result{static_cast<double>(no), rt::Matrix(1, no), rt::Matrix(1, no), cinB,
+                  describeSplits(splits, q)};
+    for (rt::Index s = 0; s < no; ++s) {
+        result.CIN(0, s) = splits[static_cast<std::size_t>(s)].score;
+        result.L(0, s) = result.CIN(0, s) / cinB * 100;
+    }
     return result;
 }
 
@@ -221,8 +173,8 @@ rt::Outputs Mfts(int, const rt::Args &args)
     const rt::Matrix &h = args[1];
     const rt::Matrix &B = args[0];
     Splits s = fts(B, h);
-    return {rt::Matrix::Constant(1, 1, s.no), rt::Matrix(std::move(s.CIN)),
-            rt::Matrix(std::move(s.L)), rt::Matrix::Constant(1, 1, s.cinB), std::move(s.C)};
+    return outputsOf(rt::Matrix::Constant(1, 1, s.no), std::move(s.CIN), std::move(s.L),
+                     rt::Matrix::Constant(1, 1, s.cinB), std::move(s.C));
 }
 
 } // namespace tivolib

@@ -16,11 +16,11 @@ rt::Outputs Mfts(int nargout, const rt::Args &args);
 double inertia(const rt::Matrix &S);
 
 struct Splits {
-    double no;         // number of splits, 2^(q-1) - 1
-    rt::RowVector CIN; // score of each split, ascending
-    rt::RowVector L;   // each score as a percentage of cinB
-    double cinB;       // mean inertia over the pairs of distinct variables
-    rt::Matrix C;      // row s: one group ascending, 0, the other group ascending
+    double no;      // number of splits, 2^(q-1) - 1
+    rt::Matrix CIN; // 1 x no: score of each split, ascending
+    rt::Matrix L;   // 1 x no: each score as a percentage of cinB
+    double cinB;    // mean inertia over the pairs of distinct variables
+    rt::Matrix C;   // row s: one group ascending, 0, the other group ascending
 };
 
 // B is the Burt table of q variables with h(a) categories each (h a 1 x q row).

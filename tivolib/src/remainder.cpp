@@ -1,12 +1,11 @@
 #include "remainder.h"
 
-#include "capacity.h"
+#include "outputs.h"
 
-#include "rt/Error.h"
+#include "rt/Budget.h"
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 namespace tivolib
@@ -30,24 +29,16 @@ std::vector<double> presentAmong(const rt::Matrix &r, double n)
     return present;
 }
 
-[[noreturn]] void raiseTooMany(double n)
-{
-    std::ostringstream message;
-    message << "The numbers remaining from 1 to " << n << " are too many to hold in memory.";
-    rt::raise(message.str());
-}
-
-} // namespace
-
-rt::RowVector remainder(const rt::Matrix &r, double novars)
+// The numbers 1, 2, ..., floor(novars) missing from r, ascending, as a row (1 x 0 when none
+// remain). Elements of r that are not such numbers play no part.
+rt::Matrix remainder(const rt::Matrix &r, double novars)
 {
     const double n = novars >= 1 ? std::floor(novars) : 0;
     const std::vector<double> present = presentAmong(r, n);
     const double remaining = n - static_cast<double>(present.size());
-    if (!fitsInMemory(remaining))
-        raiseTooMany(n);
+    rt::requireResultSize(remaining);
 
-    rt::RowVector c(static_cast<rt::Index>(remaining));
+    rt::Matrix c(1, static_cast<rt::Index>(remaining));
     rt::Index at = 0;
     auto next = present.begin();
     for (double i = 1; at < c.size(); ++i) {
@@ -55,20 +46,22 @@ rt::RowVector remainder(const rt::Matrix &r, double novars)
             ++next;
             continue;
         }
-        c[at++] = i;
+        c(0, at++) = i;
     }
     return c;
 }
+
+} // namespace
 
 rt::Outputs Mremainder(int, const rt::Args &args)
 {
     const rt::Matrix &r = args[0];
     const rt::Matrix &novars = args[1];
     // Counting up to novars takes its first element; an empty one counts nothing.
-    const rt::RowVector c = novars.size() == 0 ? rt::RowVector() : remainder(r, novars(0, 0));
+    rt::Matrix c = novars.size() == 0 ? rt::Matrix(1, 0) : remainder(r, novars(0, 0));
     if (c.size() == 0)
         return {std::nullopt};
-    return {rt::Matrix(c)};
+    return outputsOf(std::move(c));
 }
 
 } // namespace tivolib

@@ -147,12 +147,10 @@ TEST_F(Combnk, RejectsWhatIsNotAVectorAndAScalarSize)
 TEST_F(Combnk, ResultTooLargeForMemoryIsAnErrorNotACrash)
 {
     Owned v{matrix(oneTo(60))}, k{scalar(30)};
-    EXPECT_EQ(errorOf([&] { Owned c{mlfCombnk(v.a, k.a)}; }),
-              "The combinations of 60 elements taken 30 at a time are too many to hold in memory.");
+    EXPECT_EQ(errorOf([&] { Owned c{mlfCombnk(v.a, k.a)}; }), "Run-time Error: Out of memory.");
     Owned huge{matrix(oneTo(200))}, half{scalar(100)};
     EXPECT_EQ(errorOf([&] { Owned c{mlfCombnk(huge.a, half.a)}; }),
-              "The combinations of 200 elements taken 100 at a time are too many to hold in "
-              "memory.");
+              "Run-time Error: Out of memory.");
 }
 
 } // namespace

@@ -73,6 +73,8 @@ TEST_F(Combntns, ChecksItsArgumentsInOrder)
         {oneTo(4), rt::Matrix::Constant(1, 1, 5), "Not enough choices to choose that many"},
         {oneTo(4), oneTo(2), "Input choose must be a scalar"},
         {oneTo(4), rt::Matrix(0, 0), "Input choose must be a scalar"},
+        {oneTo(4), rt::Matrix(0, 1), "Input choose must be a scalar"},
+        {oneTo(4), rt::Matrix(1, 0), "Input choose must be a scalar"},
         {square, oneTo(2), "Input choices must be a vector"}, // the vector test comes first
         {rt::Matrix(1, 0), rt::Matrix::Constant(1, 1, 2), "Input choices must be a vector"},
         // A choose below 1 or with a fraction recurses down to an empty vector.
@@ -80,8 +82,7 @@ TEST_F(Combntns, ChecksItsArgumentsInOrder)
         {oneTo(4), rt::Matrix::Constant(1, 1, -2), "Input choices must be a vector"},
         {oneTo(4), rt::Matrix::Constant(1, 1, 1.5), "Input choices must be a vector"},
         {oneTo(2), rt::Matrix::Constant(1, 1, 2.5), "Not enough choices to choose that many"},
-        {oneTo(60), rt::Matrix::Constant(1, 1, 30),
-         "The combinations of 60 elements taken 30 at a time are too many to hold in memory."},
+        {oneTo(60), rt::Matrix::Constant(1, 1, 30), "Run-time Error: Out of memory."},
     };
     for (const Case &c : cases) {
         Owned choices{matrix(c.choices)}, choose{matrix(c.choose)};

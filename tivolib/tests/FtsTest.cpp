@@ -334,8 +334,7 @@ TEST_F(Fts, RejectsBadInputWithAClearMessage)
          "Numbers of categories must be whole numbers, 0 or more."},
         {burt.B, (rt::Matrix(1, 3) << 2, 1e300, 2).finished(),
          "Run-time Error: Index exceeds matrix dimensions."},
-        {rt::Matrix::Zero(40, 40), rt::Matrix::Ones(1, 40),
-         "The splits of 40 variables are too many to hold in memory."},
+        {rt::Matrix::Zero(40, 40), rt::Matrix::Ones(1, 40), "Run-time Error: Out of memory."},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ftsError(c.B, c.h), c.message);

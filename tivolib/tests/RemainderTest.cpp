@@ -66,9 +66,9 @@ TEST_F(Remainder, EndlessCountIsAnErrorBeforeAllocating)
 {
     Owned r{row({1})}, endless{scalar(INFINITY)}, huge{scalar(1e15)};
     EXPECT_EQ(errorOf([&] { Owned c{mlfRemainder(r.a, endless.a)}; }),
-              "The numbers remaining from 1 to inf are too many to hold in memory.");
+              "Run-time Error: Out of memory.");
     EXPECT_EQ(errorOf([&] { Owned c{mlfRemainder(r.a, huge.a)}; }),
-              "The numbers remaining from 1 to 1e+15 are too many to hold in memory.");
+              "Run-time Error: Out of memory.");
 }
 
 } // namespace
