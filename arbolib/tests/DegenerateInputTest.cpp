@@ -102,6 +102,8 @@ TEST_F(ThroughHandler, CalcindistOfEmptyAndDegenerateTables)
 TEST_F(ThroughHandler, CahOfEmptyDegenerateAndExtremeTables)
 {
     const std::string twoRows = "cah: the table to classify needs at least two rows.";
+    const std::string tooSmall = "cah: a row or column total of the table to classify is too "
+                                 "small beside the table total for the indices to be computed.";
     const struct {
         const char *what;
         rt::Matrix X;
@@ -113,6 +115,11 @@ TEST_F(ThroughHandler, CahOfEmptyDegenerateAndExtremeTables)
         {"0 x 3: zero column totals", rt::Matrix(0, 3), 0, answer(1, 1)},
         {"3 x 0: zero row totals", rt::Matrix(3, 0), 0, answer(1, 1)},
         {"3 x 0 codes", rt::Matrix(3, 0), 1, answer(1, 1)},
+        {"a column mass below the smallest double",
+         (rt::Matrix(2, 2) << 1e-10, 1e300, 1e-10, 1e300).finished(), 0, refusal(tooSmall)},
+        {"a row mass below the smallest double",
+         (rt::Matrix(3, 2) << 1e-200, 1e-200, 1e200, 1e200, 1e200, 3e200).finished(), 0,
+         refusal(tooSmall)},
         {"masses far apart but representable",
          (rt::Matrix(3, 2) << 1e-100, 1e-100, 1e100, 2e100, 3e100, 1e100).finished(), 0,
          answer(2, 7)},
