@@ -21,6 +21,7 @@ class ChiSquareRows
     explicit ChiSquareRows(const rt::Matrix &X);
 
     rt::Index rows() const { return rowp_.rows(); }
+    rt::Index columns() const { return rowp_.cols(); }
 
     // The index of rows a and b.
     double index(rt::Index a, rt::Index b) const;
@@ -32,6 +33,10 @@ class ChiSquareRows
     // mass so small beside the table total that it rounds to 0 or its distances pass the
     // largest double. For at least one row and one column.
     bool indicesAreFinite() const;
+
+    double profile(rt::Index t, rt::Index j) const { return rowp_(t, j); }
+    double mass(rt::Index t) const { return ri_[t]; }
+    const rt::RowVector &columnMasses() const { return cj_; }
 
     // Row into becomes the sum of rows into and from, with the profile and mass of that sum.
     void merge(rt::Index into, rt::Index from);

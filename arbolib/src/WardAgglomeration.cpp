@@ -17,8 +17,8 @@ namespace
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-// Indices computed per pass of eachIndex: small enough for the cache, large enough that the
-// pass runs long stretches of vector instructions.
+// Bounds computed per pass of eachLowerBound: small enough for the cache, large enough that
+// the pass runs long stretches of vector instructions.
 constexpr rt::Index chunk = 4096;
 
 // The entries of values at the slots kept, in order.
@@ -29,45 +29,55 @@ template <class T> void keepEntries(std::vector<T> &values, const std::vector<rt
     values.resize(kept.size());
 }
 
+// The choice of each step compares indices, so each must be a number.
+const ChiSquareRows &withFiniteIndices(const ChiSquareRows &rows)
+{
+    if (!rows.indicesAreFinite())
+        rt::raise("cah: a row or column total of the table to classify is too small beside the "
+                  "table total for the indices to be computed.");
+    return rows;
+}
+
 } // namespace
 
 WardAgglomeration::WardAgglomeration(const rt::Matrix &X)
-    : rows_(X), n_(X.rows()), groups_(n_), node_(static_cast<std::size_t>(n_)),
-      live_(static_cast<std::size_t>(n_), 1), nearest_(static_cast<std::size_t>(n_), none),
-      knowledge_(static_cast<std::size_t>(n_), exact), scratch_(static_cast<std::size_t>(chunk))
+    : rows_(X), bounds_(withFiniteIndices(rows_)), n_(X.rows()), groups_(n_),
+      node_(static_cast<std::size_t>(n_)), live_(static_cast<std::size_t>(n_), 1),
+      nearest_(static_cast<std::size_t>(n_), none), knowledge_(static_cast<std::size_t>(n_), exact),
+      scratch_(static_cast<std::size_t>(chunk))
 {
-    // The choice of each step compares indices, so each must be a number.
-    if (!rows_.indicesAreFinite())
-        rt::raise("cah: a row or column total of the table to classify is too small beside the "
-                  "table total for the indices to be computed.");
     for (rt::Index a = 0; a < n_; ++a)
         node_[a] = static_cast<double>(a + 1);
 }
 
 template <class Visit>
-void WardAgglomeration::eachIndex(rt::Index a, rt::Index begin, rt::Index end, double *scratch,
-                                  Visit visit) const
+void WardAgglomeration::eachLowerBound(rt::Index a, rt::Index begin, rt::Index end, double *scratch,
+                                       Visit visit) const
 {
     for (rt::Index first = begin; first < end; first += chunk) {
         const rt::Index last = std::min(first + chunk, end);
-        rows_.indices(a, first, last, scratch);
+        bounds_.lowerBounds(a, first, last, scratch);
         for (rt::Index t = first; t < last; ++t)
             visit(t, scratch[t - first]);
     }
 }
 
-// Slot t becomes the nearest if it holds a group that comes closer.
-inline void WardAgglomeration::offer(Nearest &nearest, rt::Index t, double d) const
+// Slot t, later than group a, becomes a's nearest if it holds a group that comes closer. The exact
+// index is computed only when its lower bound does not already tell that t is farther.
+inline void WardAgglomeration::offer(Nearest &nearest, rt::Index a, rt::Index t, double lower) const
 {
-    if (live_[t] && (nearest.group == none || d < nearest.index))
+    if ((nearest.group != none && lower > nearest.index) || !live_[t])
+        return;
+    const double d = rows_.index(a, t);
+    if (nearest.group == none || d < nearest.index)
         nearest = {t, d};
 }
 
 WardAgglomeration::Nearest WardAgglomeration::nearestLater(rt::Index a, double *scratch) const
 {
     Nearest nearest{none, infinity};
-    eachIndex(a, a + 1, rows_.rows(), scratch,
-              [&](rt::Index t, double d) { offer(nearest, t, d); });
+    eachLowerBound(a, a + 1, rows_.rows(), scratch,
+                   [&](rt::Index t, double lower) { offer(nearest, a, t, lower); });
     return nearest;
 }
 
@@ -156,6 +166,7 @@ rt::Matrix WardAgglomeration::merges()
 void WardAgglomeration::merge(rt::Index a, rt::Index b)
 {
     rows_.merge(a, b);
+    bounds_.update(rows_, a);
     live_[b] = 0;
     nearestIndex_.set(b, infinity);
     --groups_;
@@ -170,11 +181,11 @@ void WardAgglomeration::merge(rt::Index a, rt::Index b)
         followers_[h].clear();
     }
     Nearest nearest{none, infinity};
-    eachIndex(a, 0, rows_.rows(), scratch_.data(), [&](rt::Index g, double d) {
+    eachLowerBound(a, 0, rows_.rows(), scratch_.data(), [&](rt::Index g, double lower) {
         if (g > a)
-            offer(nearest, g, d);
-        else if (g < a && d <= nearestIndex_[g] && live_[g])
-            learnIndexWithNewGroup(g, a, d);
+            offer(nearest, a, g, lower);
+        else if (g < a && lower <= nearestIndex_[g] && live_[g])
+            learnIndexWithNewGroup(g, a);
     });
     setNearest(a, nearest);
     for (rt::Index g : lostNearest_)
@@ -182,11 +193,12 @@ void WardAgglomeration::merge(rt::Index a, rt::Index b)
             knowledge_[g] = bound;
 }
 
-// Group g, earlier than the new group a and no farther from it than from its nearest, takes it
-// as its nearest if it comes first. A group that lost its nearest to this merge takes the new
-// group on a tie, as the new group stands where its nearest stood or before.
-inline void WardAgglomeration::learnIndexWithNewGroup(rt::Index g, rt::Index a, double d)
+// Group g, earlier than the new group a and not known to be farther from it than from its
+// nearest, learns their index. A group that lost its nearest to this merge takes the new group on
+// a tie, as the new group stands where its nearest stood or before.
+inline void WardAgglomeration::learnIndexWithNewGroup(rt::Index g, rt::Index a)
 {
+    const double d = rows_.index(a, g);
     const double was = nearestIndex_[g];
     const bool closer = knowledge_[g] == bound  ? d < was
                         : knowledge_[g] == lost ? d <= was
@@ -211,6 +223,7 @@ void WardAgglomeration::compactWhenSparse()
             kept.push_back(t);
         }
     rows_.keep(kept);
+    bounds_.keep(kept);
     for (rt::Index t : kept)
         if (knowledge_[t] == exact && nearest_[t] != none)
             nearest_[t] = moved[nearest_[t]];

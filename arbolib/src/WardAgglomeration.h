@@ -3,6 +3,7 @@
 
 #include "ChiSquareRows.h"
 #include "FirstSmallest.h"
+#include "IndexBounds.h"
 
 #include <vector>
 
@@ -18,8 +19,9 @@ namespace arbolib
 // proportional to the table. Each group keeps its nearest later group, or, once that may have
 // changed, a lower bound of its indices with every later group, and is searched again only when
 // that bound comes first. A merge computes the new group's index with every other group, which
-// tells every earlier group whether the new one comes closer. The first search of every row is
-// shared among the cores.
+// tells every earlier group whether the new one comes closer. Lower bounds of the indices are
+// computed first, and the indices themselves only where a bound cannot decide. The first search
+// of every row is shared among the cores.
 class WardAgglomeration
 {
   public:
@@ -42,18 +44,20 @@ class WardAgglomeration
     };
 
     template <class Visit>
-    void eachIndex(rt::Index a, rt::Index begin, rt::Index end, double *scratch, Visit visit) const;
-    void offer(Nearest &nearest, rt::Index t, double d) const;
+    void eachLowerBound(rt::Index a, rt::Index begin, rt::Index end, double *scratch,
+                        Visit visit) const;
+    void offer(Nearest &nearest, rt::Index a, rt::Index t, double lower) const;
     Nearest nearestLater(rt::Index a, double *scratch) const;
     void setNearest(rt::Index a, const Nearest &nearest);
     void listFollowers();
     void findAllNearest();
     rt::Index groupOfClosestPair();
     void merge(rt::Index a, rt::Index b);
-    void learnIndexWithNewGroup(rt::Index g, rt::Index a, double d);
+    void learnIndexWithNewGroup(rt::Index g, rt::Index a);
     void compactWhenSparse();
 
     ChiSquareRows rows_; // one slot per group, in the groups' order; merged-away slots linger
+    IndexBounds bounds_;
     rt::Index n_;
     rt::Index groups_;                // groups left
     std::vector<double> node_;        // per slot, its group's node number
