@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
-#include <system_error>
 #include <thread>
 
 namespace arbolib
@@ -99,10 +99,13 @@ void WardAgglomeration::listFollowers()
 }
 
 // Every row's first search, the bulk of the work for a large table: the rows are handed out a
-// few at a time to a thread per core, so that a core slowed by other work takes fewer.
+// few at a time to a thread per core, so that a core slowed by other work takes fewer. The
+// search of a table of a few dozen rows is over before a thread would have started.
 void WardAgglomeration::findAllNearest()
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    constexpr rt::Index rowsWorthAThread = 64;
+    const unsigned cores =
+        n_ < rowsWorthAThread ? 1u : std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::vector<double>> scratch(cores, std::vector<double>(scratch_.size()));
     std::vector<double> indices(static_cast<std::size_t>(n_));
     std::atomic<rt::Index> next{0};
@@ -119,7 +122,7 @@ void WardAgglomeration::findAllNearest()
     try {
         for (unsigned k = 1; k < cores; ++k)
             helpers.emplace_back(work, std::ref(scratch[k]));
-    } catch (const std::system_error &) {
+    } catch (const std::exception &) {
         // A thread that cannot start leaves its share to the others.
     }
     work(scratch[0]);
