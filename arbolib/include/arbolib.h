@@ -51,8 +51,10 @@ void arbolibTerminate(void);
  *
  * A zero row or column total, or with zeroone = 1 a zero code, is answered by all twelve outputs
  * being the scalar 0. Fails with a message for an analysed table with fewer than two rows or
- * columns, a negative or non-finite value, codes that are not whole numbers, and a cutoff that is
- * not 0 or a whole number of clusters. */
+ * columns, a negative or non-finite value, a row or column total too small beside the table total
+ * for the indices to be numbers, codes that are not whole numbers, and a cutoff that is not 0 or a
+ * whole number of clusters; with the out-of-memory error when the outputs (Q alone holds
+ * n(n-1) numbers) would not fit the result budget. */
 mxArray *mlfCah(mxArray **L, mxArray **rowp, mxArray **mass, mxArray **cor, mxArray **ctr,
                 mxArray **dx, mxArray **cod, mxArray **ctd, mxArray **Q, mxArray **T, mxArray **Out,
                 mxArray *X, mxArray *zeroone, mxArray *cutoff);
@@ -62,7 +64,9 @@ void mlxCah(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 /* The aggregation indices of every two rows of X (r x c): a 1 x r(r-1)/2 row in the order
  * (1,2), (1,3), ..., (1,r), (2,3), ..., (r-1,r); the entry of rows i and i' is
  * ri ri' / (ri + ri') times the squared chi-square distance of their profiles, ri being a row's
- * share of the table total. Checks nothing: zero totals give non-finite entries. */
+ * share of the table total. Zero totals give non-finite entries. Fails with a message for two or
+ * more rows without columns, and with the out-of-memory error when the result would not fit the
+ * result budget (mlfSetResultBudget). */
 mxArray *mlfCalcindist(mxArray *X);
 /* At most 1 output and 1 input. */
 void mlxCalcindist(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);

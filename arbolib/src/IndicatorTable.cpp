@@ -1,5 +1,6 @@
 #include "IndicatorTable.h"
 
+#include "rt/Budget.h"
 #include "rt/Error.h"
 #include "rt/Numeric.h"
 
@@ -27,6 +28,7 @@ rt::Matrix indicatorTable(const rt::Matrix &X)
         offset += static_cast<double>(rt::distinct(X.col(j)).size());
     }
     width = std::max(width, offset);
+    rt::requireResultSize(static_cast<double>(X.rows()) * width);
     rt::Matrix IND = rt::Matrix::Zero(X.rows(), static_cast<rt::Index>(width));
     for (rt::Index j = 0; j < X.cols(); ++j)
         for (rt::Index i = 0; i < X.rows(); ++i)

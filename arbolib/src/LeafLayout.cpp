@@ -6,6 +6,9 @@
 #include "rt/Numeric.h"
 
 #include <cmath>
+#include <functional>
+#include <numeric>
+#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -52,35 +55,49 @@ Links collapse(const Links &links, Index p)
 }
 
 // The links in layout order: each one after the first touches a node already drawn, the lowest
-// such link first.
+// such link first. The links that touch a drawn node wait in a queue, lowest first, so each is
+// looked at a few times only.
 Links linksInLayoutOrder(const Links &Z, Index n)
 {
     Links W(Z.rows(), 2);
     if (Z.rows() == 0)
         return W;
+    // The links naming each node: those of node v are linked[first[v] .. first[v + 1]).
+    std::vector<Index> first(static_cast<std::size_t>(n) + 1, 0);
+    for (const double node : Z.reshaped())
+        ++first[static_cast<std::size_t>(position(node, n)) + 1];
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    std::vector<Index> linked(static_cast<std::size_t>(first.back()));
+    std::vector<Index> filled(first.begin(), first.end() - 1);
+    for (Index i = 0; i < Z.rows(); ++i)
+        for (Index col = 0; col < 2; ++col)
+            linked[static_cast<std::size_t>(filled[position(Z(i, col), n)]++)] = i;
+
     std::vector<bool> nsw(static_cast<std::size_t>(n), false);        // node drawn
     std::vector<bool> rsw(static_cast<std::size_t>(Z.rows()), false); // link used
+    std::priority_queue<Index, std::vector<Index>, std::greater<>> waiting;
+    auto draw = [&](Index node) {
+        if (nsw[node])
+            return;
+        nsw[node] = true;
+        for (Index k = first[node]; k < first[node + 1]; ++k)
+            if (!rsw[linked[k]])
+                waiting.push(linked[k]);
+    };
     auto take = [&](Index k, Index i) {
         W.row(k) = Z.row(i);
-        nsw[position(Z(i, 0), n)] = true;
-        nsw[position(Z(i, 1), n)] = true;
         rsw[i] = true;
+        draw(position(Z(i, 0), n));
+        draw(position(Z(i, 1), n));
     };
     take(0, 0);
-    Index s = 1; // every link before s is used
     for (Index k = 1; k < Z.rows(); ++k) {
-        Index i = s;
-        for (;; ++i) {
-            if (i >= Z.rows())
-                rt::raiseIndexOutOfRange();
-            if (!rsw[i] && (nsw[position(Z(i, 0), n)] || nsw[position(Z(i, 1), n)]))
-                break;
-            if (rsw[i] && i == s)
-                ++s;
-        }
-        take(k, i);
-        if (s == i)
-            ++s;
+        while (!waiting.empty() && rsw[waiting.top()])
+            waiting.pop();
+        // No link left touches the drawn nodes: Z is not one hierarchy.
+        if (waiting.empty())
+            rt::raiseIndexOutOfRange();
+        take(k, waiting.top());
     }
     return W;
 }

@@ -1,6 +1,7 @@
 #include "MemberTable.h"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace arbolib
@@ -33,11 +34,18 @@ rt::Matrix memberTable(const rt::Matrix &Z)
         order.push_back(v);
     }
 
+    // Column t holds the (t+1)-th row of every node that has that many; with the nodes largest
+    // first, those are the first few, so only the cells that hold a row are visited.
+    std::vector<Index> largestFirst(static_cast<std::size_t>(n - 1));
+    std::iota(largestFirst.begin(), largestFirst.end(), n);
+    std::stable_sort(largestFirst.begin(), largestFirst.end(),
+                     [&](Index u, Index v) { return size[u] > size[v]; });
     rt::Matrix Q = rt::Matrix::Zero(n - 1, n);
     for (Index t = 0; t < n; ++t) // column by column, as Q is stored
-        for (Index s = 0; s + 1 < n; ++s)
-            if (size[n + s] > t)
-                Q(s, t) = static_cast<double>(order[at[head[n + s]] + t] + 1);
+        for (Index k = 0; k < n - 1 && size[largestFirst[k]] > t; ++k) {
+            const Index node = largestFirst[k];
+            Q(node - n, t) = static_cast<double>(order[at[head[node]] + t] + 1);
+        }
     auto root = Q.row(n - 2);
     std::sort(root.begin(), root.end());
     return Q;

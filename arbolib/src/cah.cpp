@@ -7,6 +7,7 @@
 #include "WardAgglomeration.h"
 #include "dendrog.h"
 
+#include "rt/Budget.h"
 #include "rt/Error.h"
 #include "rt/Numeric.h"
 
@@ -61,6 +62,15 @@ void checkAnalysedTable(const Matrix &X)
         rt::raise("cah: the table to classify holds a negative value.");
     if (!std::isfinite(X.sum()))
         rt::raise("cah: the total of the table to classify is too large to compute.");
+}
+
+// Refuses, before any work, a table whose outputs would not fit the result budget: Z, mass, the
+// six (n-1) x c aids and Q ((n-1) x n) per step, L, T and Out per row.
+void requireOutputsFit(const Matrix &X)
+{
+    const auto n = static_cast<double>(X.rows());
+    const auto c = static_cast<double>(X.cols());
+    rt::requireResultSize((n - 1) * (7 + 1 + 6 * c + n) + n * (2 + c));
 }
 
 // The number of clusters that cutoff asks for, 0 for no cut: a whole number from 1, or any
@@ -123,6 +133,7 @@ rt::Outputs Mcah(int, const rt::Args &args)
     }
     checkAnalysedTable(X);
     const double maxclust = clustersWanted(args[2], X.rows());
+    requireOutputsFit(X);
 
     const Matrix Z = stepTable(WardAgglomeration(X).merges());
     NodeAids aids = nodeAids(X, Z);

@@ -31,10 +31,18 @@ rt::Matrix weightsWithRepeats(rt::Index n, rt::Index c, std::mt19937 &rng)
     return repeatedRows(randomWeights(std::max<rt::Index>(2, n / 3), c, rng), n, {1, 2, 4}, rng);
 }
 
+// A few distinct rows, repeated as they are: equal rows tie at 0, and groups made of the same
+// rows tie with one another at equal indices above 0, so nearly every step breaks a tie.
+rt::Matrix fewRowsRepeated(rt::Index n, rt::Index c, std::mt19937 &rng)
+{
+    return repeatedRows(randomCounts(3, c, rng), n, {1}, rng);
+}
+
 const Kind kinds[] = {{"counts", randomCounts, true},
                       {"weights", randomWeights, false},
                       {"counts with repeated rows", countsWithRepeats, true},
-                      {"weights with repeated rows", weightsWithRepeats, false}};
+                      {"weights with repeated rows", weightsWithRepeats, false},
+                      {"few rows repeated", fewRowsRepeated, true}};
 
 void expectSameClassification(const CahCall &call, const arbolib::reference::CahResult &expected,
                               bool integer)

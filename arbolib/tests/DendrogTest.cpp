@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
+#include <random>
+#include <vector>
 
 namespace arbotest
 {
@@ -69,6 +72,69 @@ TEST_F(Dendrog, LaysOutTheLeavesOfKnownHierarchies)
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << "Z = " << c.Z << ", p = " << c.p);
         EXPECT_EQ(dendrog(c.Z, c.p), c.v);
+    }
+}
+
+// A random hierarchy of m leaves: each step merges two of the nodes left, in either order.
+rt::Matrix randomHierarchy(rt::Index m, std::mt19937 &rng)
+{
+    std::vector<double> left(static_cast<std::size_t>(m));
+    std::iota(left.begin(), left.end(), 1.0);
+    rt::Matrix Z(m - 1, 2);
+    for (rt::Index s = 0; s + 1 < m; ++s) {
+        for (rt::Index col = 0; col < 2; ++col) {
+            std::uniform_int_distribution<std::size_t> pick(0, left.size() - 1);
+            const std::size_t k = pick(rng);
+            Z(s, col) = left[k];
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+        left.push_back(static_cast<double>(m + s + 1));
+    }
+    return Z;
+}
+
+// Steps 5 to 7 of the layout as written, on Z in leaf numbering: each link after the first is
+// the lowest unused one touching a drawn node, scanning from the lowest not known to be used.
+rt::Matrix scannedLayout(const rt::Matrix &Z)
+{
+    const rt::Index n = Z.rows() + 1;
+    std::vector<bool> nsw(static_cast<std::size_t>(n) + 1, false), rsw(Z.rows(), false);
+    std::vector<rt::Index> W{0};
+    nsw[static_cast<std::size_t>(Z(0, 0))] = nsw[static_cast<std::size_t>(Z(0, 1))] = true;
+    rsw[0] = true;
+    for (rt::Index k = 1, s = 1; k < Z.rows(); ++k) {
+        rt::Index i = s;
+        while (rsw[i] || !(nsw[static_cast<std::size_t>(Z(i, 0))] ||
+                           nsw[static_cast<std::size_t>(Z(i, 1))])) {
+            if (rsw[i] && i == s)
+                ++s;
+            ++i;
+        }
+        W.push_back(i);
+        nsw[static_cast<std::size_t>(Z(i, 0))] = nsw[static_cast<std::size_t>(Z(i, 1))] = true;
+        rsw[i] = true;
+        if (s == i)
+            ++s;
+    }
+    std::vector<double> X(static_cast<std::size_t>(n), 0); // each leaf's position
+    double g = 1;
+    for (rt::Index i : W)
+        for (rt::Index col = 0; col < 2; ++col)
+            if (X[static_cast<std::size_t>(Z(i, col)) - 1] == 0)
+                X[static_cast<std::size_t>(Z(i, col)) - 1] = g++;
+    rt::Matrix v(1, n);
+    for (rt::Index leaf = 0; leaf < n; ++leaf)
+        v(0, static_cast<rt::Index>(X[static_cast<std::size_t>(leaf)]) - 1) =
+            static_cast<double>(leaf + 1);
+    return v;
+}
+
+TEST_F(Dendrog, LargeHierarchiesAreLaidOutAsTheStepsScanThem)
+{
+    std::mt19937 rng(31);
+    for (const rt::Index m : {2, 3, 10, 57, 300, 1000}) {
+        const rt::Matrix Z = randomHierarchy(m, rng);
+        EXPECT_EQ(dendrog(Z, 0), scannedLayout(arbolib::transz(Z))) << m << " leaves";
     }
 }
 
