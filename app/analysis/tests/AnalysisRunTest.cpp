@@ -122,14 +122,13 @@ TEST_F(AnalysisRunTest, StatisticsInterleaveTheFourTablesUnderGreekChiLabels)
     }
 }
 
-// Which rows form the target is decided by position: only the sizes are checked.
+// Which rows form the target is decided by position: the blocks may come in any order.
 TEST_F(AnalysisRunTest, TableNumbersOfEqualCountsGiveThePositionalSplit)
 {
     const Sheet sheet = stackedTables(2, 2, 2);
     const AnalysisState inOrder = run(sheet);
     for (const QStringList &numbers :
-         {QStringList{"2", "2", "1", "1"}, QStringList{"1", "2", "1", "2"},
-          QStringList{" 7 ", "+3", "3", "7"}}) {
+         {QStringList{"2", "2", "1", "1"}, QStringList{" 7 ", "+7", "3", "3"}}) {
         SCOPED_TRACE(numbers.join(u',').toStdString());
         EXPECT_EQ(run(withTableNumbers(sheet, numbers)), inOrder);
     }
@@ -144,6 +143,26 @@ TEST_F(AnalysisRunTest, UnequalTableSizesStopBeforeTheComputation)
         const Sheet sheet = withTableNumbers(stackedTables(1, int(numbers.size()), 3), numbers);
         failedRun(sheet, messages::UnequalTables);
     }
+}
+
+// A sheet sorted by object has tables of equal size, but its first rows are not one table. Every
+// sheet here has tables of equal size.
+TEST_F(AnalysisRunTest, TablesThatAreNotBlocksOfRowsStopBeforeTheComputation)
+{
+    for (const QStringList &numbers :
+         {QStringList{"1", "2", "3", "1", "2", "3"}, QStringList{"1", "2", "2", "1"},
+          QStringList{"2", "2", "1", "1", "2", "2", "1", "1"},
+          QStringList{"1", "1", "2", " 2", "+1", "1"}}) {
+        SCOPED_TRACE(numbers.join(u',').toStdString());
+        const Sheet sheet = withTableNumbers(stackedTables(1, int(numbers.size()), 3), numbers);
+        failedRun(sheet, messages::UnequalTables);
+    }
+    // Blocks in any order: the first block is the target, whatever its number.
+    const Sheet sheet = stackedTables(3, 2, 2);
+    const AnalysisState reordered = run(withTableNumbers(sheet, {"3", "3", "1", "1", "2", "2"}));
+    EXPECT_EQ(reordered, run(sheet));
+    EXPECT_EQ(reordered.RowsPerTable, 2);
+    EXPECT_EQ(reordered.OtherTableCount, 2);
 }
 
 TEST_F(AnalysisRunTest, EmptyLabelsBecomeNumbersAndOtherLabelsStayAsTheyAre)
