@@ -183,7 +183,8 @@ TEST_F(AnalysisDialogTest, FailedRunsShowTheirBoxAndNoResults)
         {"unequal tables", testing::withTableNumbers(stackedTables(1, 3, 2), {"1", "1", "2"}),
          CallKest, messages::UnequalTables},
         {"a value that is not a number", badValue, CallKest,
-         QStringLiteral("'1;5' is not a valid floating point value")},
+         QStringLiteral("Γραμμή 5 (αντικείμενο «o2»), στήλη 2 («v2»):\n"
+                        "'1;5' is not a valid floating point value")},
         {"a library error", stackedTables(2, 3, 2), failing,
          messages::LibraryFailed + QStringLiteral("\nOut of memory.")},
     };
