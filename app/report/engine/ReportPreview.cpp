@@ -235,8 +235,11 @@ QWidget *ReportPreview::buildFindBar()
 {
     findBar_ = new QWidget;
     findText_ = new QLineEdit;
+    findText_->setObjectName(QStringLiteral("findText"));
     findText_->setPlaceholderText(QStringLiteral("Κείμενο προς εύρεση"));
     auto *next = new QPushButton(QStringLiteral("Εύρεση επόμενου"));
+    // Enter in the box finds once; as the dialog's default button it would find a second time.
+    next->setAutoDefault(false);
     const auto find = [this] { findNext(findText_->text()); };
     connect(findText_, &QLineEdit::returnPressed, this, find);
     connect(next, &QPushButton::clicked, this, find);

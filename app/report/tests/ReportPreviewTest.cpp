@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -190,6 +191,30 @@ TEST_F(ReportPreviewTest, FindGoesToTheNextPageShowingTheText)
     EXPECT_EQ(first, preview_->report()->layout().sectionPage(10));
     EXPECT_TRUE(preview_->findNext("X2R(4)")); // the same text further on: section 11 then 12
     EXPECT_FALSE(preview_->findNext(QStringLiteral("κανένα τέτοιο κείμενο")));
+}
+
+// Enter in the find box finds the next match once, as the find-next button does.
+TEST_F(ReportPreviewTest, EnterInTheFindBoxMovesOneMatch)
+{
+    const QString text = QStringLiteral("X1");
+    using Match = std::pair<int, std::optional<ItemKey>>;
+    std::vector<Match> byButton;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(preview_->findNext(text));
+        byButton.emplace_back(preview_->currentPage(), preview_->pageView()->highlight());
+    }
+
+    preview_->setReport(prepareReport(reporttest::makeState(4, 2, 2)));
+    preview_->action(QStringLiteral("Εύρεση"))->trigger();
+    auto *box = preview_->findChild<QLineEdit *>(QStringLiteral("findText"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(box, text);
+    for (const Match &expected : byButton) {
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(Match(preview_->currentPage(), preview_->pageView()->highlight()), expected);
+    }
+    EXPECT_TRUE(preview_->isVisible());
 }
 
 TEST_F(ReportPreviewTest, ExportsSavesAndOpensThroughItsDialogs)
