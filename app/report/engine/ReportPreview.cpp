@@ -1,5 +1,6 @@
 #include "ReportPreview.h"
 
+#include "PageScrollArea.h"
 #include "PageView.h"
 #include "PreviewDialogs.h"
 #include "ReportFile.h"
@@ -18,8 +19,6 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -62,8 +61,9 @@ class BusyCursor
 
 ReportPreview::ReportPreview(Prompter &prompter, PreviewDialogs &dialogs, QWidget *parent)
     : QDialog(parent), prompter_(prompter), dialogs_(dialogs), stack_(new QStackedWidget),
-      pageView_(new PageView), scroll_(new QScrollArea), thumbnailModel_(new ThumbnailModel(this)),
-      status_(new QLabel), pageNumber_(new QSpinBox), pageTotal_(new QLabel)
+      pageView_(new PageView), scroll_(new PageScrollArea),
+      thumbnailModel_(new ThumbnailModel(this)), status_(new QLabel), pageNumber_(new QSpinBox),
+      pageTotal_(new QLabel)
 {
     setWindowTitle(QStringLiteral("Προεπισκόπηση αναφοράς"));
     setModal(true);
@@ -106,6 +106,8 @@ ReportPreview::ReportPreview(Prompter &prompter, PreviewDialogs &dialogs, QWidge
     layout->addWidget(status_);
 
     connect(pageView_, &PageView::itemClicked, this, &ReportPreview::editItem);
+    connect(scroll_, &PageScrollArea::turnedPastBottom, this, [this] { turnPage(1); });
+    connect(scroll_, &PageScrollArea::turnedPastTop, this, [this] { turnPage(-1); });
     connect(&watcher_, &QFutureWatcherBase::finished, this, &ReportPreview::preparationFinished);
     updatePageControls();
 }
@@ -340,6 +342,20 @@ void ReportPreview::goToPage(int page)
         pageView_->showPage(page);
     }
     updatePageControls();
+}
+
+// The wheel turned on past an end of the page: the next page from its top, or the previous one
+// from its bottom.
+void ReportPreview::turnPage(int step)
+{
+    const int before = currentPage();
+    goToPage(before + step);
+    if (currentPage() == before)
+        return;
+    if (step > 0)
+        scroll_->showTop();
+    else
+        scroll_->showBottom();
 }
 
 void ReportPreview::updatePageControls()

@@ -6,14 +6,18 @@
 #include "report/engine/PreviewDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +219,47 @@ TEST_F(ReportPreviewTest, EnterInTheFindBoxMovesOneMatch)
         EXPECT_EQ(Match(preview_->currentPage(), preview_->pageView()->highlight()), expected);
     }
     EXPECT_TRUE(preview_->isVisible());
+}
+
+// The wheel turned on at the foot of a page shows the next page from its top; turned back at the
+// top of a page, the previous page from its foot. The ends of the report stay where they are.
+TEST_F(ReportPreviewTest, TheWheelScrollsPastTheEndOfAPageIntoTheNext)
+{
+    auto *scroll = preview_->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the page must be taller than the view";
+    ASSERT_GE(preview_->report()->pageCount(), 2);
+    const auto turn = [&](int notches) {
+        QWheelEvent wheel(QPointF(100, 100), scroll->viewport()->mapToGlobal(QPointF(100, 100)), {},
+                          QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(scroll->viewport(), &wheel);
+    };
+
+    turn(-1);
+    EXPECT_EQ(preview_->currentPage(), 0);
+    EXPECT_GT(bar->value(), 0); // within the page first
+    for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i)
+        turn(-1);
+    ASSERT_EQ(bar->value(), bar->maximum());
+    turn(-1);
+    EXPECT_EQ(preview_->currentPage(), 1);
+    EXPECT_EQ(bar->value(), bar->minimum());
+    turn(1);
+    EXPECT_EQ(preview_->currentPage(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    preview_->goToPage(0);
+    bar->setValue(bar->minimum());
+    turn(1);
+    EXPECT_EQ(preview_->currentPage(), 0);
+    const int last = preview_->report()->pageCount() - 1;
+    preview_->goToPage(last);
+    bar->setValue(bar->maximum());
+    turn(-1);
+    EXPECT_EQ(preview_->currentPage(), last);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(ReportPreviewTest, ExportsSavesAndOpensThroughItsDialogs)
