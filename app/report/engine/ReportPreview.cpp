@@ -44,6 +44,7 @@ const QString relayoutQuestion =
     QStringLiteral("Η νέα διάταξη των σελίδων αναιρεί τις αλλαγές που έγιναν σε αυτές. Συνέχεια;");
 const QString printError = QStringLiteral("Σφάλμα κατά την εκτύπωση της αναφοράς.");
 const QString notFound = QStringLiteral("Το κείμενο δεν βρέθηκε.");
+const QString exported = QStringLiteral("Η αναφορά εξήχθη στο αρχείο %1.");
 const QString preparationError =
     QStringLiteral("Η αναφορά δεν χωράει στη μνήμη του υπολογιστή και δεν μπορεί να εμφανιστεί.");
 
@@ -480,7 +481,11 @@ void ReportPreview::exportTo(ExportFormat format)
                                                   failure = error.message();
                                               }
                                           });
-    if (finished && !failure.isEmpty())
+    if (!finished)
+        return;
+    if (failure.isEmpty())
+        prompter_.information(this, exported.arg(path));
+    else
         prompter_.error(this, failure);
 }
 

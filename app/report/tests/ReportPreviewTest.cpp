@@ -30,11 +30,12 @@ struct FakePrompter : Prompter {
     };
     std::vector<Input> inputs;
     QStringList errors;
+    QStringList informations;
     QString answer; // what the input box returns; empty: the proposal (cancel)
     Answer questionAnswer = Answer::No;
     int questions = 0;
 
-    void information(QWidget *, const QString &) override {}
+    void information(QWidget *, const QString &text) override { informations << text; }
     void error(QWidget *, const QString &text) override { errors << text; }
     Answer question(QWidget *, const QString &) override
     {
@@ -260,6 +261,33 @@ TEST_F(ReportPreviewTest, TheWheelScrollsPastTheEndOfAPageIntoTheNext)
     turn(-1);
     EXPECT_EQ(preview_->currentPage(), last);
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// Every export, the quick one included, ends with a message that names the file; a failed one
+// with its error alone.
+TEST_F(ReportPreviewTest, EveryExportEndsWithAConfirmationNamingTheFile)
+{
+    for (const ExportFormatInfo &info : exportFormats()) {
+        SCOPED_TRACE(info.name.toStdString());
+        dialogs_.path = dir_.filePath(info.name + u'.' + info.suffix);
+        preview_->exportTo(info.format);
+        ASSERT_TRUE(QFile::exists(dialogs_.path));
+        EXPECT_EQ(prompter_.informations.value(prompter_.informations.size() - 1),
+                  QStringLiteral("Η αναφορά εξήχθη στο αρχείο ") + dialogs_.path + u'.');
+    }
+    const qsizetype confirmed = prompter_.informations.size();
+    EXPECT_EQ(confirmed, qsizetype(exportFormats().size()));
+
+    dialogs_.path = dir_.filePath("quick.pdf");
+    preview_->action(QStringLiteral("Γρήγορη εξαγωγή"))->trigger();
+    ASSERT_TRUE(QFile::exists(dialogs_.path));
+    EXPECT_EQ(prompter_.informations.size(), confirmed + 1);
+    EXPECT_TRUE(prompter_.informations.value(confirmed).contains(dialogs_.path));
+
+    dialogs_.path = dir_.filePath("missing/report.pdf");
+    preview_->exportTo(ExportFormat::Pdf);
+    EXPECT_EQ(prompter_.informations.size(), confirmed + 1);
+    EXPECT_EQ(prompter_.errors.size(), 1);
 }
 
 TEST_F(ReportPreviewTest, ExportsSavesAndOpensThroughItsDialogs)
