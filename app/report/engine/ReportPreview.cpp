@@ -3,6 +3,7 @@
 #include "PageScrollArea.h"
 #include "PageView.h"
 #include "PreviewDialogs.h"
+#include "PreviewIcons.h"
 #include "ReportFile.h"
 #include "ReportPrinting.h"
 #include "ThumbnailModel.h"
@@ -37,6 +38,10 @@ constexpr double zoomStep = 1.25;
 constexpr double minZoom = 0.1;
 constexpr double maxZoom = 5;
 
+const QString firstPage = QStringLiteral("Πρώτη");
+const QString previousPage = QStringLiteral("Προηγούμενη");
+const QString nextPage = QStringLiteral("Επόμενη");
+const QString lastPage = QStringLiteral("Τελευταία");
 const QString renameCaption = QStringLiteral("Μετονομασία");
 const QString renamePrompt = QStringLiteral("Δώστε νέα τιμή/ετικέτα:");
 const QString reportFilter = QStringLiteral("Αναφορά Vistrel (*.vrp)");
@@ -158,7 +163,8 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *viewBar)
     if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(exportAction)))
         button->setPopupMode(QToolButton::InstantPopup);
     tool(QStringLiteral("Γρήγορη εξαγωγή"), QStringLiteral("Εξαγωγή σε PDF με ένα βήμα"),
-         QStyle::SP_FileIcon, [this] { exportTo(ExportFormat::Pdf); });
+         QStyle::SP_FileIcon, [this] { exportTo(ExportFormat::Pdf); })
+        ->setIcon(quickExportIcon());
     bar->addSeparator();
     tool(QStringLiteral("Εύρεση"), QStringLiteral("Εύρεση κειμένου στην αναφορά"),
          QStyle::SP_FileDialogContentsView, [this] {
@@ -193,19 +199,19 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *viewBar)
     tool(QStringLiteral("Ολόκληρη"), QStringLiteral("Ολόκληρη σελίδα"), QStyle::SP_DesktopIcon,
          [this] { fitWholePage(); });
     bar->addSeparator();
-    tool(QStringLiteral("Πρώτη"), QStringLiteral("Πρώτη σελίδα"), QStyle::SP_MediaSkipBackward,
+    tool(firstPage, QStringLiteral("Πρώτη σελίδα"), QStyle::SP_MediaSkipBackward,
          [this] { goToPage(0); });
-    tool(QStringLiteral("Προηγούμενη"), QStringLiteral("Προηγούμενη σελίδα"),
-         QStyle::SP_MediaSeekBackward, [this] { goToPage(currentPage() - 1); });
+    tool(previousPage, QStringLiteral("Προηγούμενη σελίδα"), QStyle::SP_MediaSeekBackward,
+         [this] { goToPage(currentPage() - 1); });
     pageNumber_->setToolTip(QStringLiteral("Αριθμός σελίδας"));
     pageNumber_->setKeyboardTracking(false);
     connect(pageNumber_, &QSpinBox::valueChanged, this, [this](int value) { goToPage(value - 1); });
     bar->addWidget(pageNumber_);
     bar->addWidget(pageTotal_);
-    tool(QStringLiteral("Επόμενη"), QStringLiteral("Επόμενη σελίδα"), QStyle::SP_MediaSeekForward,
+    tool(nextPage, QStringLiteral("Επόμενη σελίδα"), QStyle::SP_MediaSeekForward,
          [this] { goToPage(currentPage() + 1); });
-    tool(QStringLiteral("Τελευταία"), QStringLiteral("Τελευταία σελίδα"),
-         QStyle::SP_MediaSkipForward, [this] { goToPage(report_ ? report_->pageCount() - 1 : 0); });
+    tool(lastPage, QStringLiteral("Τελευταία σελίδα"), QStyle::SP_MediaSkipForward,
+         [this] { goToPage(report_ ? report_->pageCount() - 1 : 0); });
 }
 
 QWidget *ReportPreview::buildSidePanel()
@@ -366,6 +372,13 @@ void ReportPreview::updatePageControls()
     pageNumber_->setRange(pages > 0 ? 1 : 0, pages);
     pageNumber_->setValue(currentPage() + 1);
     pageTotal_->setText(QStringLiteral(" / %1 ").arg(pages));
+    // A page button is enabled only where it leads to another page.
+    const bool back = pages > 0 && currentPage() > 0;
+    const bool on = currentPage() + 1 < pages;
+    action(firstPage)->setEnabled(back);
+    action(previousPage)->setEnabled(back);
+    action(nextPage)->setEnabled(on);
+    action(lastPage)->setEnabled(on);
     if (pages > 0) {
         status_->setText(QStringLiteral("Σελίδα %1 από %2").arg(currentPage() + 1).arg(pages));
         thumbnails_->setCurrentIndex(thumbnailModel_->index(currentPage()));

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -176,6 +177,55 @@ TEST_F(ReportPreviewTest, ToolButtonsShowTheirGreekCaptionsAndNavigate)
     EXPECT_EQ(preview_->currentPage(), 0);
     preview_->action(QStringLiteral("Μεγέθυνση"))->trigger();
     EXPECT_DOUBLE_EQ(preview_->pageView()->zoom(), 1.25);
+}
+
+// An enabled tool must not look disabled: its icon has dark or coloured strokes, not only the
+// light grey of a disabled one. A page button is enabled only where it leads to another page.
+TEST_F(ReportPreviewTest, QuickExportAndPageButtonsLookEnabledWhenTheyAre)
+{
+    const auto looksEnabled = [](const QAction *action) {
+        const QImage image = action->icon().pixmap(24).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.alpha() > 128 &&
+                    (colour.lightness() < 100 || colour.hslSaturation() > 100))
+                    return true;
+            }
+        return false;
+    };
+    const auto enabled = [this](const char *caption) {
+        return preview_->action(QString::fromUtf8(caption))->isEnabled();
+    };
+    for (const char *caption :
+         {"Γρήγορη εξαγωγή", "Πρώτη", "Προηγούμενη", "Επόμενη", "Τελευταία"}) {
+        EXPECT_TRUE(looksEnabled(preview_->action(QString::fromUtf8(caption)))) << caption;
+    }
+    EXPECT_TRUE(enabled("Γρήγορη εξαγωγή"));
+
+    struct Case {
+        int page;
+        bool back, on;
+    };
+    const int last = preview_->report()->pageCount() - 1;
+    ASSERT_GE(last, 2);
+    for (const Case c : {Case{0, false, true}, Case{1, true, true}, Case{last, true, false}}) {
+        preview_->goToPage(c.page);
+        EXPECT_EQ(enabled("Πρώτη"), c.back) << c.page;
+        EXPECT_EQ(enabled("Προηγούμενη"), c.back) << c.page;
+        EXPECT_EQ(enabled("Επόμενη"), c.on) << c.page;
+        EXPECT_EQ(enabled("Τελευταία"), c.on) << c.page;
+    }
+
+    const AnalysisState state = reporttest::makeState(4, 2, 2);
+    preview_->prepare([&state](const std::function<bool()> &keepGoing) {
+        return prepareReport(state, PageSetup{}, keepGoing);
+    });
+    for (const char *caption : {"Γρήγορη εξαγωγή", "Πρώτη", "Επόμενη", "Τελευταία"})
+        EXPECT_FALSE(enabled(caption)) << caption;
+    preview_->waitUntilPrepared();
+    EXPECT_TRUE(enabled("Επόμενη"));
+    EXPECT_TRUE(enabled("Γρήγορη εξαγωγή"));
 }
 
 TEST_F(ReportPreviewTest, TheOutlineListsTheSectionsAndJumpsToThem)
