@@ -31,7 +31,10 @@ inline const QString LibraryFailed = QStringLiteral("Σφάλμα κατά το�
 inline const QString OutOfMemory =
     QStringLiteral("Η μνήμη δεν επαρκεί για την ανάλυση αυτού του φύλλου.");
 
-// The conversion messages name the offending text in place of %1.
+// The conversion messages name the offending text in place of %1; the line before them says
+// where it is: the object's row number and name, the column's number and name.
+inline const QString CellPosition =
+    QStringLiteral("Γραμμή %1 (αντικείμενο «%2»), στήλη %3 («%4»):");
 inline const QString NotAnInteger = QStringLiteral("'%1' is not a valid integer value");
 inline const QString NotANumber = QStringLiteral("'%1' is not a valid floating point value");
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <new>
+#include <unordered_set>
 
 namespace analysis
 {
@@ -27,7 +28,22 @@ template <typename Call> auto libraryCall(Call &&call)
     }
 }
 
-// Only the sizes are checked: which rows form the target is decided by position.
+// Which rows form a table is decided by position, so every table must be one block of rows: a
+// number that comes back after another table's rows (a sheet sorted by object) would mix the
+// tables. The blocks may come in any order.
+void checkTableBlocks(const std::vector<double> &tableNumbers)
+{
+    std::unordered_set<double> finished;
+    for (std::size_t i = 1; i < tableNumbers.size(); ++i) {
+        if (tableNumbers[i] == tableNumbers[i - 1])
+            continue;
+        finished.insert(tableNumbers[i - 1]);
+        if (finished.contains(tableNumbers[i]))
+            throw AnalysisFailure(messages::UnequalTables);
+    }
+}
+
+// Every table has as many rows as the first.
 void checkTableSizes(const std::vector<int> &counts)
 {
     for (std::size_t g = 1; g < counts.size(); ++g)
@@ -62,6 +78,7 @@ void run(const Sheet &sheet, AnalysisState &state, const KestCall &kest)
     state.ObjectCount = n;
     state.VariableCount = sheet.columnCount() - 1;
     const std::vector<double> tableNumbers = readTableNumbers(sheet);
+    checkTableBlocks(tableNumbers);
     state.ObjectNames = objectLabels(sheet);
     state.VariableNames = variableLabels(sheet);
 

@@ -25,9 +25,9 @@ struct AnalysisRequest {
 using KestCall = std::function<KestOutputs(std::span<const double> values, int n, int a, int m)>;
 
 // Replaces the whole state with the run on the sheet as it is now. When the run stops (tables of
-// unequal size, a sheet the computation cannot take, a cell that is not a number, a library
-// error) it sets RunFailed and throws AnalysisFailure with the user's message; the state then
-// holds only what was read before the stop.
+// unequal size or not in blocks, a sheet the computation cannot take, a cell that is not a number,
+// a library error) it sets RunFailed and throws AnalysisFailure with the user's message; the state
+// then holds only what was read before the stop.
 void RunAnalysis(const Sheet &sheet, const AnalysisRequest &request, AnalysisState &state,
                  const KestCall &kest = CallKest);
 

@@ -21,6 +21,15 @@ QString labelOrNumber(const QString &name, int number)
     return name.trimmed().isEmpty() ? QString::number(number) : name;
 }
 
+// A cell that does not convert: the conversion's message after a line that finds the cell.
+AnalysisFailure conversionFailure(const Sheet &sheet, int column, int row, const QString &message)
+{
+    const QString position = messages::CellPosition.arg(
+        QString::number(row), labelOrNumber(sheet.objectName(row), row), QString::number(column),
+        labelOrNumber(sheet.columnName(column), column));
+    return AnalysisFailure(position + u'\n' + message);
+}
+
 } // namespace
 
 std::vector<double> readTableNumbers(const Sheet &sheet)
@@ -32,7 +41,7 @@ std::vector<double> readTableNumbers(const Sheet &sheet)
         const QString text = sheet.cell(tableColumn, i).trimmed();
         const std::optional<int> number = numbertext::parseInteger(text);
         if (!number)
-            throw AnalysisFailure(messages::NotAnInteger.arg(text));
+            throw conversionFailure(sheet, tableColumn, i, messages::NotAnInteger.arg(text));
         numbers[static_cast<std::size_t>(i - 1)] = *number;
     }
     return numbers;
@@ -67,7 +76,7 @@ std::vector<double> readSheetValues(const Sheet &sheet, QChar decimal)
             const QString text = sheet.cell(j, i).trimmed();
             const std::optional<double> value = numbertext::parseNumber(text, decimal);
             if (!value)
-                throw AnalysisFailure(messages::NotANumber.arg(text));
+                throw conversionFailure(sheet, j, i, messages::NotANumber.arg(text));
             values.push_back(*value);
         }
     }

@@ -13,7 +13,7 @@ namespace analysis
 {
 
 // The table number of every object row, each the trimmed cell converted to an integer. Throws
-// AnalysisFailure naming the first cell that is not an integer.
+// AnalysisFailure naming the first cell that is not an integer, its text and where it is.
 std::vector<double> readTableNumbers(const Sheet &sheet);
 
 // The label of every object row: the name as it stands, or the row number when the name is
@@ -25,7 +25,8 @@ QStringList objectLabels(const Sheet &sheet);
 QStringList variableLabels(const Sheet &sheet);
 
 // The n x a values, row by row, each the trimmed cell converted with the given separator.
-// Throws AnalysisFailure naming the first cell, row by row, that is not a number.
+// Throws AnalysisFailure naming the first cell, row by row, that is not a number: its text and
+// where it is.
 std::vector<double> readSheetValues(const Sheet &sheet, QChar decimal);
 
 } // namespace analysis

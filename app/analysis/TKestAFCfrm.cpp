@@ -90,7 +90,8 @@ void TKestAFCfrm::showEvent(QShowEvent *event)
 }
 
 // Both boxes range over the sheet's variables as they are now; with fewer than two variables
-// both stay at 1, so OK can only answer that the axes must differ.
+// both stay at 1, so OK can only answer that the axes must differ. OK has the focus and is the
+// default button again, whichever button had them when the dialog was last closed.
 void TKestAFCfrm::FormShow()
 {
     const int last = std::max(1, variableCount_());
@@ -98,4 +99,6 @@ void TKestAFCfrm::FormShow()
         box->setRange(1, last);
     edtdim->setValue(1);
     edtdim2->setValue(2);
+    Button1->setDefault(true);
+    Button1->setFocus();
 }

@@ -119,12 +119,16 @@ void PlotChart::addVerticalAxis(const AxisRange &range, double positionPercent)
     resetView();
 }
 
+// The axis titles set in the chart editor go with the axes: they name the variables of the run
+// that drew them.
 void PlotChart::removeCustomAxes()
 {
     horizontal_.reset();
     vertical_.reset();
     xAxis->setVisible(false);
     yAxis->setVisible(false);
+    xAxis->setLabel(QString());
+    yAxis->setLabel(QString());
     resetView();
 }
 

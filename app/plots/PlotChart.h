@@ -40,7 +40,7 @@ class PlotChart : public QCustomPlot
     // edge. Without a custom axis the chart's own axis stays hidden over a range centred on 0.
     void addHorizontalAxis(const AxisRange &range, double positionPercent);
     void addVerticalAxis(const AxisRange &range, double positionPercent);
-    void removeCustomAxes();
+    void removeCustomAxes(); // their titles too
     bool hasHorizontalAxis() const { return horizontal_.has_value(); }
     bool hasVerticalAxis() const { return vertical_.has_value(); }
     AxisRange horizontalRange() const;

@@ -15,9 +15,9 @@ QString distancePlotTitle();
 QString configurationPlotTitle(const AnalysisState &state);
 
 // Empties the chart before a run fills it: the first series loses its points, the series of
-// earlier runs and the custom axes go, the background turns white, points may be drawn outside
-// the axes, the legend is hidden, and the title line below the chart shows the title. Lines the
-// user has drawn stay.
+// earlier runs and the custom axes with their titles go, the background turns white, points may be
+// drawn outside the axes, the legend is hidden, and the title line below the chart shows the title.
+// Lines the user has drawn stay.
 void resetChart(PlotChart &chart, const QString &title);
 
 // The distance plot: "Xt" at 1 and each table k at 1000 · its distance, on one horizontal axis,

@@ -97,6 +97,24 @@ TEST_F(AnalysisDialogTest, EachShowRangesOverTheVariablesWithPositionsOneAndTwo)
     EXPECT_EQ(dialog().verticalAxis(), 2);
 }
 
+// Closed with "Έξοδος", the dialog must not keep it as the button Enter presses.
+TEST_F(AnalysisDialogTest, EachShowGivesOkTheFocusAndMakesItTheDefaultButton)
+{
+    openDialogOn(stackedTables(2, 3, 3));
+    EXPECT_EQ(dialog().focusWidget(), dialog().Button1);
+    dialog().CancelBtn->setFocus();
+    QTest::mouseClick(dialog().CancelBtn, Qt::LeftButton);
+    ASSERT_FALSE(dialog().isVisible());
+
+    openDialogOn(stackedTables(2, 3, 3));
+    EXPECT_EQ(dialog().focusWidget(), dialog().Button1);
+    EXPECT_TRUE(dialog().Button1->isDefault());
+    EXPECT_FALSE(dialog().CancelBtn->isDefault());
+    QTest::keyClick(dialog().focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(results.events, QStringList({"fill", "show"}));
+}
+
 TEST_F(AnalysisDialogTest, TypedAxesOutsideTheRangeOrNotNumbersAreRefused)
 {
     openDialogOn(stackedTables(2, 3, 3));
@@ -183,7 +201,8 @@ TEST_F(AnalysisDialogTest, FailedRunsShowTheirBoxAndNoResults)
         {"unequal tables", testing::withTableNumbers(stackedTables(1, 3, 2), {"1", "1", "2"}),
          CallKest, messages::UnequalTables},
         {"a value that is not a number", badValue, CallKest,
-         QStringLiteral("'1;5' is not a valid floating point value")},
+         QStringLiteral("Γραμμή 5 (αντικείμενο «o2»), στήλη 2 («v2»):\n"
+                        "'1;5' is not a valid floating point value")},
         {"a library error", stackedTables(2, 3, 2), failing,
          messages::LibraryFailed + QStringLiteral("\nOut of memory.")},
     };

@@ -122,14 +122,13 @@ TEST_F(AnalysisRunTest, StatisticsInterleaveTheFourTablesUnderGreekChiLabels)
     }
 }
 
-// Which rows form the target is decided by position: only the sizes are checked.
+// Which rows form the target is decided by position: the blocks may come in any order.
 TEST_F(AnalysisRunTest, TableNumbersOfEqualCountsGiveThePositionalSplit)
 {
     const Sheet sheet = stackedTables(2, 2, 2);
     const AnalysisState inOrder = run(sheet);
     for (const QStringList &numbers :
-         {QStringList{"2", "2", "1", "1"}, QStringList{"1", "2", "1", "2"},
-          QStringList{" 7 ", "+3", "3", "7"}}) {
+         {QStringList{"2", "2", "1", "1"}, QStringList{" 7 ", "+7", "3", "3"}}) {
         SCOPED_TRACE(numbers.join(u',').toStdString());
         EXPECT_EQ(run(withTableNumbers(sheet, numbers)), inOrder);
     }
@@ -144,6 +143,26 @@ TEST_F(AnalysisRunTest, UnequalTableSizesStopBeforeTheComputation)
         const Sheet sheet = withTableNumbers(stackedTables(1, int(numbers.size()), 3), numbers);
         failedRun(sheet, messages::UnequalTables);
     }
+}
+
+// A sheet sorted by object has tables of equal size, but its first rows are not one table. Every
+// sheet here has tables of equal size.
+TEST_F(AnalysisRunTest, TablesThatAreNotBlocksOfRowsStopBeforeTheComputation)
+{
+    for (const QStringList &numbers :
+         {QStringList{"1", "2", "3", "1", "2", "3"}, QStringList{"1", "2", "2", "1"},
+          QStringList{"2", "2", "1", "1", "2", "2", "1", "1"},
+          QStringList{"1", "1", "2", " 2", "+1", "1"}}) {
+        SCOPED_TRACE(numbers.join(u',').toStdString());
+        const Sheet sheet = withTableNumbers(stackedTables(1, int(numbers.size()), 3), numbers);
+        failedRun(sheet, messages::UnequalTables);
+    }
+    // Blocks in any order: the first block is the target, whatever its number.
+    const Sheet sheet = stackedTables(3, 2, 2);
+    const AnalysisState reordered = run(withTableNumbers(sheet, {"3", "3", "1", "1", "2", "2"}));
+    EXPECT_EQ(reordered, run(sheet));
+    EXPECT_EQ(reordered.RowsPerTable, 2);
+    EXPECT_EQ(reordered.OtherTableCount, 2);
 }
 
 TEST_F(AnalysisRunTest, EmptyLabelsBecomeNumbersAndOtherLabelsStayAsTheyAre)
@@ -171,7 +190,10 @@ TEST_F(AnalysisRunTest, ConversionsFollowTheDecimalSeparator)
 {
     Sheet points = stackedTables(2, 3, 2, u'.');
     points.setCell(1, 2, QStringLiteral(" 1,5 "));
-    failedRun(points, QStringLiteral("'1,5' is not a valid floating point value"), {1, 2, u'.'});
+    failedRun(points,
+              QStringLiteral("Γραμμή 2 (αντικείμενο «o2»), στήλη 1 («v1»):\n"
+                             "'1,5' is not a valid floating point value"),
+              {1, 2, u'.'});
 
     Sheet commas = stackedTables(2, 3, 2, u',');
     commas.setCell(1, 2, QStringLiteral(" 1,5 "));
@@ -182,21 +204,34 @@ TEST_F(AnalysisRunTest, ConversionsFollowTheDecimalSeparator)
     EXPECT_FALSE(state.Kmo.at(0, 0).contains(u'.'));
 }
 
-TEST_F(AnalysisRunTest, CellsThatAreNotNumbersStopTheRunNamingTheFirstOne)
+// The message names the text, and on the line before it the row (its number and object) and the
+// column (its number and name), with the labels the report would give them.
+TEST_F(AnalysisRunTest, CellsThatAreNotNumbersStopTheRunNamingTheFirstOneAndWhereItIs)
 {
     struct Case {
         int column, row;
         QString text;
         QString message;
     };
-    const Sheet good = stackedTables(2, 3, 2);
-    for (const Case &c :
-         std::vector<Case>{{3, 4, "x", "'x' is not a valid integer value"},
-                           {3, 2, " 1.0 ", "'1.0' is not a valid integer value"},
-                           {3, 6, "", "'' is not a valid integer value"},
-                           {2, 1, "abc", "'abc' is not a valid floating point value"},
-                           {1, 6, "   ", "'' is not a valid floating point value"},
-                           {1, 3, "1e999", "'1e999' is not a valid floating point value"}}) {
+    Sheet good = stackedTables(2, 3, 2);
+    good.setCell(0, 5, QStringLiteral(" "));
+    good.setCell(2, 0, QString());
+    for (const Case &c : std::vector<Case>{
+             {3, 4, "x",
+              "Γραμμή 4 (αντικείμενο «o1»), στήλη 3 («C»):\n'x' is not a valid integer value"},
+             {3, 2, " 1.0 ",
+              "Γραμμή 2 (αντικείμενο «o2»), στήλη 3 («C»):\n'1.0' is not a valid integer value"},
+             {3, 6, "",
+              "Γραμμή 6 (αντικείμενο «o3»), στήλη 3 («C»):\n'' is not a valid integer value"},
+             {2, 1, "abc",
+              "Γραμμή 1 (αντικείμενο «o1»), στήλη 2 («2»):\n"
+              "'abc' is not a valid floating point value"},
+             {1, 6, "   ",
+              "Γραμμή 6 (αντικείμενο «o3»), στήλη 1 («v1»):\n"
+              "'' is not a valid floating point value"},
+             {1, 5, "1e999",
+              "Γραμμή 5 (αντικείμενο «5»), στήλη 1 («v1»):\n"
+              "'1e999' is not a valid floating point value"}}) {
         SCOPED_TRACE(c.message.toStdString());
         Sheet sheet = good;
         sheet.setCell(c.column, c.row, c.text);

@@ -135,17 +135,17 @@ TEST_F(CliBatch, AnalysesRefusedOrFailed)
         {[](Sheet &s) { s.setCell(2, 5, "1,5"); },
          {},
          ExitCode::AnalysisFailed,
-         "'1,5' is not a valid floating point value"},
+         "Γραμμή 5 (αντικείμενο «A»), στήλη 2 («y»):\n'1,5' is not a valid floating point value"},
         {[](Sheet &s) { s.setCell(4, 3, "one"); },
          {},
          ExitCode::AnalysisFailed,
-         "'one' is not a valid integer value"},
+         "Γραμμή 3 (αντικείμενο «C»), στήλη 4 («C»):\n'one' is not a valid integer value"},
         {keep, {"--x", "4"}, ExitCode::WrongUsage, analysis::messages::AxisOutOfRange.arg(3)},
         {keep, {"--y", "9"}, ExitCode::WrongUsage, analysis::messages::AxisOutOfRange.arg(3)},
         {keep,
          {"--decimal", ","},
          ExitCode::AnalysisFailed,
-         "'9.09' is not a valid floating point value"},
+         "Γραμμή 1 (αντικείμενο «A»), στήλη 1 («x»):\n'9.09' is not a valid floating point value"},
     };
     for (const Refusal &refusal : refusals) {
         SCOPED_TRACE(refusal.message.toStdString());

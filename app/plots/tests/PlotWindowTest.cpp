@@ -131,4 +131,41 @@ TEST(ChartEditDialogTest, ShowsAndReturnsTheChartSettings)
     EXPECT_EQ(chart.series(0)->colour(), QColor(255, 0, 0));
 }
 
+// Axis titles typed in the chart editor name the variables of one run; the next run starts
+// without them, as from the reset. Lines the user drew stay.
+TEST(ChartEditDialogTest, AxisTitlesFromTheEditorDoNotOutliveTheirRun)
+{
+    TOutPutFrm2 window;
+    plots::PlotChart &chart = *window.chart();
+    const auto value = [](int t, int i, int j) { return t + i - 0.5 * j; };
+    plots::fillConfigurationPlot(chart, plots::testing::configurationState(3, 2, 3, value, 1, 2));
+    chart.userLines().begin({40, 40}, plots::LineEnds::Square);
+    chart.userLines().extend({120, 90});
+    chart.userLines().finish();
+
+    QTimer::singleShot(0, &window, [&window] {
+        auto *editor = window.findChild<plots::ChartEditDialog *>();
+        if (!editor) {
+            ADD_FAILURE() << "no chart editor";
+            return;
+        }
+        editor->findChild<QLineEdit *>(QStringLiteral("horizontalTitleEdit"))
+            ->setText(QStringLiteral("ύψος"));
+        editor->findChild<QLineEdit *>(QStringLiteral("verticalTitleEdit"))
+            ->setText(QStringLiteral("βάρος"));
+        editor->accept();
+    });
+    window.commander()->action(Button::Edit)->trigger();
+    ASSERT_EQ(chart.xAxis->label(), QStringLiteral("ύψος"));
+    ASSERT_EQ(chart.yAxis->label(), QStringLiteral("βάρος"));
+
+    plots::fillConfigurationPlot(chart, plots::testing::configurationState(3, 2, 3, value, 3, 1));
+    const plots::ChartSettings settings = chart.settings();
+    EXPECT_TRUE(settings.horizontalTitle.isEmpty());
+    EXPECT_TRUE(settings.verticalTitle.isEmpty());
+    EXPECT_TRUE(chart.subFooterText().contains(QStringLiteral("άξονας x:V3")))
+        << chart.subFooterText().toStdString();
+    EXPECT_EQ(chart.userLines().count(), 1);
+}
+
 } // namespace

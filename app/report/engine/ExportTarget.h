@@ -1,6 +1,7 @@
 // The file an export writes: a temporary file beside the destination, renamed over it only
 // when the export has completed, so that a failed export leaves neither a partial file nor a
-// damaged earlier one. Dropped without commit(), the temporary file is removed.
+// damaged earlier one. It is made with the permissions the finished file is to have. Dropped
+// without commit(), the temporary file is removed.
 #pragma once
 
 #include <QString>

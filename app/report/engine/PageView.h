@@ -18,6 +18,7 @@ class PageView : public QWidget
     void showPage(int page);
     void setZoom(double zoom);
     void setHighlight(std::optional<ItemKey> key);
+    const std::optional<ItemKey> &highlight() const { return highlight_; }
     void refresh(); // the page's texts changed
 
     int page() const { return page_; }

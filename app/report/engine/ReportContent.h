@@ -12,7 +12,8 @@
 struct ReportSection {
     QString caption;
     CrossTable table;
-    // Caption and table stay together, and the table on one page where it fits.
+    // The table stays whole on its caption's page where it fits. Otherwise, and always when this
+    // is false, the table may go on over further pages; the caption keeps at least its first row.
     bool keepTogether = true;
 
     bool operator==(const ReportSection &) const = default;

@@ -101,12 +101,10 @@ ReportLayout ReportLayout::compute(const ReportContent &content, const PageSetup
         const double firstHeight = hasTable ? g.headerHeight + (rows ? g.rowHeights[0] : 0) : 0;
         const double captionBand = g.captionHeight + captionSpacing;
 
-        if (!content.sections[s].keepTogether)
-            paginator.ensure(g.captionHeight);
-        else if (captionBand + tableHeight <= paginator.pageHeight())
-            paginator.ensure(captionBand + tableHeight);
-        else
-            paginator.ensure(captionBand + firstHeight);
+        // A caption never ends a page alone: it takes at least its table's first row with it.
+        const bool wholeTable =
+            content.sections[s].keepTogether && captionBand + tableHeight <= paginator.pageHeight();
+        paginator.ensure(captionBand + (wholeTable ? tableHeight : firstHeight));
         layout.captionPages_.push_back(paginator.page());
         paginator.place({BlockKind::Caption, static_cast<int>(s)}, g.captionHeight);
         paginator.skip(captionSpacing);

@@ -1,7 +1,9 @@
 #include "ReportPreview.h"
 
+#include "PageScrollArea.h"
 #include "PageView.h"
 #include "PreviewDialogs.h"
+#include "PreviewIcons.h"
 #include "ReportFile.h"
 #include "ReportPrinting.h"
 #include "ThumbnailModel.h"
@@ -18,8 +20,6 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -38,6 +38,10 @@ constexpr double zoomStep = 1.25;
 constexpr double minZoom = 0.1;
 constexpr double maxZoom = 5;
 
+const QString firstPage = QStringLiteral("Πρώτη");
+const QString previousPage = QStringLiteral("Προηγούμενη");
+const QString nextPage = QStringLiteral("Επόμενη");
+const QString lastPage = QStringLiteral("Τελευταία");
 const QString renameCaption = QStringLiteral("Μετονομασία");
 const QString renamePrompt = QStringLiteral("Δώστε νέα τιμή/ετικέτα:");
 const QString reportFilter = QStringLiteral("Αναφορά Vistrel (*.vrp)");
@@ -45,6 +49,7 @@ const QString relayoutQuestion =
     QStringLiteral("Η νέα διάταξη των σελίδων αναιρεί τις αλλαγές που έγιναν σε αυτές. Συνέχεια;");
 const QString printError = QStringLiteral("Σφάλμα κατά την εκτύπωση της αναφοράς.");
 const QString notFound = QStringLiteral("Το κείμενο δεν βρέθηκε.");
+const QString exported = QStringLiteral("Η αναφορά εξήχθη στο αρχείο %1.");
 const QString preparationError =
     QStringLiteral("Η αναφορά δεν χωράει στη μνήμη του υπολογιστή και δεν μπορεί να εμφανιστεί.");
 
@@ -62,8 +67,9 @@ class BusyCursor
 
 ReportPreview::ReportPreview(Prompter &prompter, PreviewDialogs &dialogs, QWidget *parent)
     : QDialog(parent), prompter_(prompter), dialogs_(dialogs), stack_(new QStackedWidget),
-      pageView_(new PageView), scroll_(new QScrollArea), thumbnailModel_(new ThumbnailModel(this)),
-      status_(new QLabel), pageNumber_(new QSpinBox), pageTotal_(new QLabel)
+      pageView_(new PageView), scroll_(new PageScrollArea),
+      thumbnailModel_(new ThumbnailModel(this)), status_(new QLabel), pageNumber_(new QSpinBox),
+      pageTotal_(new QLabel)
 {
     setWindowTitle(QStringLiteral("Προεπισκόπηση αναφοράς"));
     setModal(true);
@@ -106,6 +112,8 @@ ReportPreview::ReportPreview(Prompter &prompter, PreviewDialogs &dialogs, QWidge
     layout->addWidget(status_);
 
     connect(pageView_, &PageView::itemClicked, this, &ReportPreview::editItem);
+    connect(scroll_, &PageScrollArea::turnedPastBottom, this, [this] { turnPage(1); });
+    connect(scroll_, &PageScrollArea::turnedPastTop, this, [this] { turnPage(-1); });
     connect(&watcher_, &QFutureWatcherBase::finished, this, &ReportPreview::preparationFinished);
     updatePageControls();
 }
@@ -155,7 +163,8 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *viewBar)
     if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(exportAction)))
         button->setPopupMode(QToolButton::InstantPopup);
     tool(QStringLiteral("Γρήγορη εξαγωγή"), QStringLiteral("Εξαγωγή σε PDF με ένα βήμα"),
-         QStyle::SP_FileIcon, [this] { exportTo(ExportFormat::Pdf); });
+         QStyle::SP_FileIcon, [this] { exportTo(ExportFormat::Pdf); })
+        ->setIcon(quickExportIcon());
     bar->addSeparator();
     tool(QStringLiteral("Εύρεση"), QStringLiteral("Εύρεση κειμένου στην αναφορά"),
          QStyle::SP_FileDialogContentsView, [this] {
@@ -190,19 +199,19 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *viewBar)
     tool(QStringLiteral("Ολόκληρη"), QStringLiteral("Ολόκληρη σελίδα"), QStyle::SP_DesktopIcon,
          [this] { fitWholePage(); });
     bar->addSeparator();
-    tool(QStringLiteral("Πρώτη"), QStringLiteral("Πρώτη σελίδα"), QStyle::SP_MediaSkipBackward,
+    tool(firstPage, QStringLiteral("Πρώτη σελίδα"), QStyle::SP_MediaSkipBackward,
          [this] { goToPage(0); });
-    tool(QStringLiteral("Προηγούμενη"), QStringLiteral("Προηγούμενη σελίδα"),
-         QStyle::SP_MediaSeekBackward, [this] { goToPage(currentPage() - 1); });
+    tool(previousPage, QStringLiteral("Προηγούμενη σελίδα"), QStyle::SP_MediaSeekBackward,
+         [this] { goToPage(currentPage() - 1); });
     pageNumber_->setToolTip(QStringLiteral("Αριθμός σελίδας"));
     pageNumber_->setKeyboardTracking(false);
     connect(pageNumber_, &QSpinBox::valueChanged, this, [this](int value) { goToPage(value - 1); });
     bar->addWidget(pageNumber_);
     bar->addWidget(pageTotal_);
-    tool(QStringLiteral("Επόμενη"), QStringLiteral("Επόμενη σελίδα"), QStyle::SP_MediaSeekForward,
+    tool(nextPage, QStringLiteral("Επόμενη σελίδα"), QStyle::SP_MediaSeekForward,
          [this] { goToPage(currentPage() + 1); });
-    tool(QStringLiteral("Τελευταία"), QStringLiteral("Τελευταία σελίδα"),
-         QStyle::SP_MediaSkipForward, [this] { goToPage(report_ ? report_->pageCount() - 1 : 0); });
+    tool(lastPage, QStringLiteral("Τελευταία σελίδα"), QStyle::SP_MediaSkipForward,
+         [this] { goToPage(report_ ? report_->pageCount() - 1 : 0); });
 }
 
 QWidget *ReportPreview::buildSidePanel()
@@ -235,8 +244,11 @@ QWidget *ReportPreview::buildFindBar()
 {
     findBar_ = new QWidget;
     findText_ = new QLineEdit;
+    findText_->setObjectName(QStringLiteral("findText"));
     findText_->setPlaceholderText(QStringLiteral("Κείμενο προς εύρεση"));
     auto *next = new QPushButton(QStringLiteral("Εύρεση επόμενου"));
+    // Enter in the box finds once; as the dialog's default button it would find a second time.
+    next->setAutoDefault(false);
     const auto find = [this] { findNext(findText_->text()); };
     connect(findText_, &QLineEdit::returnPressed, this, find);
     connect(next, &QPushButton::clicked, this, find);
@@ -339,6 +351,20 @@ void ReportPreview::goToPage(int page)
     updatePageControls();
 }
 
+// The wheel turned on past an end of the page: the next page from its top, or the previous one
+// from its bottom.
+void ReportPreview::turnPage(int step)
+{
+    const int before = currentPage();
+    goToPage(before + step);
+    if (currentPage() == before)
+        return;
+    if (step > 0)
+        scroll_->showTop();
+    else
+        scroll_->showBottom();
+}
+
 void ReportPreview::updatePageControls()
 {
     const int pages = report_ ? report_->pageCount() : 0;
@@ -346,6 +372,13 @@ void ReportPreview::updatePageControls()
     pageNumber_->setRange(pages > 0 ? 1 : 0, pages);
     pageNumber_->setValue(currentPage() + 1);
     pageTotal_->setText(QStringLiteral(" / %1 ").arg(pages));
+    // A page button is enabled only where it leads to another page.
+    const bool back = pages > 0 && currentPage() > 0;
+    const bool on = currentPage() + 1 < pages;
+    action(firstPage)->setEnabled(back);
+    action(previousPage)->setEnabled(back);
+    action(nextPage)->setEnabled(on);
+    action(lastPage)->setEnabled(on);
     if (pages > 0) {
         status_->setText(QStringLiteral("Σελίδα %1 από %2").arg(currentPage() + 1).arg(pages));
         thumbnails_->setCurrentIndex(thumbnailModel_->index(currentPage()));
@@ -461,7 +494,11 @@ void ReportPreview::exportTo(ExportFormat format)
                                                   failure = error.message();
                                               }
                                           });
-    if (finished && !failure.isEmpty())
+    if (!finished)
+        return;
+    if (failure.isEmpty())
+        prompter_.information(this, exported.arg(path));
+    else
         prompter_.error(this, failure);
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class PageScrollArea;
 class PageView;
 class PreviewDialogs;
 class Prompter;
@@ -23,7 +24,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListView;
-class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
@@ -71,6 +71,7 @@ class ReportPreview : public QDialog
     QWidget *buildFindBar();
     void showReport();
     void fillOutline();
+    void turnPage(int step);
     void updatePageControls();
     void preparationFinished();
     bool runWithProgress(const QString &label,
@@ -84,7 +85,7 @@ class ReportPreview : public QDialog
 
     QStackedWidget *stack_;
     PageView *pageView_;
-    QScrollArea *scroll_;
+    PageScrollArea *scroll_;
     QTabWidget *side_;
     QListView *thumbnails_;
     ThumbnailModel *thumbnailModel_;

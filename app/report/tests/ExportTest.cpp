@@ -16,6 +16,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -321,6 +323,25 @@ TEST_F(ExportTest, AnExportReplacesAnEarlierFileAndReportsItsProgress)
     });
     EXPECT_EQ(last, total);
     EXPECT_TRUE(readText(path).startsWith(QStringLiteral("Πίνακας")));
+}
+
+// Like every file the program writes: a new file gets what the umask leaves of read and write for
+// all, a replaced file keeps the permissions it had.
+TEST_F(ExportTest, EveryFormatGivesItsFileTheUsualPermissions)
+{
+    const mode_t umask = ::umask(027);
+    const QFile::Permissions ownerGroupOther(0x7077);
+    const QFile::Permissions newFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    const QFile::Permissions earlier = newFile | QFile::WriteGroup | QFile::ReadOther;
+    for (const ExportFormatInfo &info : exportFormats()) {
+        SCOPED_TRACE(info.name.toStdString());
+        const QString path = exported(info.format, info.name + u'.' + info.suffix);
+        EXPECT_EQ(QFile::permissions(path) & ownerGroupOther, newFile);
+        QFile::setPermissions(path, earlier);
+        exportReport(report_, info.format, path);
+        EXPECT_EQ(QFile::permissions(path) & ownerGroupOther, earlier);
+    }
+    ::umask(umask);
 }
 
 TEST(ExportFormats, NamesFromTheCommandLine)

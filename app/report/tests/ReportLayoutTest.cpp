@@ -116,6 +116,24 @@ TEST_F(ReportLayoutTest, OnlyTheFreeSectionStartsOnAPageThatCannotHoldItWhole)
     }
 }
 
+TEST_F(ReportLayoutTest, ACaptionNeverEndsAPageAlone)
+{
+    // The first section grows a row at a time, so the second one's caption meets every height on
+    // the first page, its foot among them; the second table is longer than a page.
+    for (const bool keep : {true, false}) {
+        for (int rows = 1; rows < 200; ++rows) {
+            const PreparedReport report(contentOf({{rows, 1}, {80, 1, keep}}), PageSetup{});
+            if (pagesOf(report, 0).size() > 1)
+                break;
+            const int captionPage = report.layout().sectionPage(1);
+            bool rowBesideCaption = false;
+            for (const PageItem &item : report.pageItems(captionPage))
+                rowBesideCaption |= item.key.section == 1 && item.key.role == ItemRole::RowLabel;
+            EXPECT_TRUE(rowBesideCaption) << "kept together " << keep << ", " << rows << " rows";
+        }
+    }
+}
+
 TEST_F(ReportLayoutTest, AWideLongTableContinuesAcrossBeforeDown)
 {
     const PreparedReport report(contentOf({{120, 30, true, QStringLiteral("column")}}),

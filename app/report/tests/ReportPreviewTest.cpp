@@ -6,13 +6,19 @@
 #include "report/engine/PreviewDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -25,11 +31,12 @@ struct FakePrompter : Prompter {
     };
     std::vector<Input> inputs;
     QStringList errors;
+    QStringList informations;
     QString answer; // what the input box returns; empty: the proposal (cancel)
     Answer questionAnswer = Answer::No;
     int questions = 0;
 
-    void information(QWidget *, const QString &) override {}
+    void information(QWidget *, const QString &text) override { informations << text; }
     void error(QWidget *, const QString &text) override { errors << text; }
     Answer question(QWidget *, const QString &) override
     {
@@ -172,6 +179,55 @@ TEST_F(ReportPreviewTest, ToolButtonsShowTheirGreekCaptionsAndNavigate)
     EXPECT_DOUBLE_EQ(preview_->pageView()->zoom(), 1.25);
 }
 
+// An enabled tool must not look disabled: its icon has dark or coloured strokes, not only the
+// light grey of a disabled one. A page button is enabled only where it leads to another page.
+TEST_F(ReportPreviewTest, QuickExportAndPageButtonsLookEnabledWhenTheyAre)
+{
+    const auto looksEnabled = [](const QAction *action) {
+        const QImage image = action->icon().pixmap(24).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.alpha() > 128 &&
+                    (colour.lightness() < 100 || colour.hslSaturation() > 100))
+                    return true;
+            }
+        return false;
+    };
+    const auto enabled = [this](const char *caption) {
+        return preview_->action(QString::fromUtf8(caption))->isEnabled();
+    };
+    for (const char *caption :
+         {"Γρήγορη εξαγωγή", "Πρώτη", "Προηγούμενη", "Επόμενη", "Τελευταία"}) {
+        EXPECT_TRUE(looksEnabled(preview_->action(QString::fromUtf8(caption)))) << caption;
+    }
+    EXPECT_TRUE(enabled("Γρήγορη εξαγωγή"));
+
+    struct Case {
+        int page;
+        bool back, on;
+    };
+    const int last = preview_->report()->pageCount() - 1;
+    ASSERT_GE(last, 2);
+    for (const Case c : {Case{0, false, true}, Case{1, true, true}, Case{last, true, false}}) {
+        preview_->goToPage(c.page);
+        EXPECT_EQ(enabled("Πρώτη"), c.back) << c.page;
+        EXPECT_EQ(enabled("Προηγούμενη"), c.back) << c.page;
+        EXPECT_EQ(enabled("Επόμενη"), c.on) << c.page;
+        EXPECT_EQ(enabled("Τελευταία"), c.on) << c.page;
+    }
+
+    const AnalysisState state = reporttest::makeState(4, 2, 2);
+    preview_->prepare([&state](const std::function<bool()> &keepGoing) {
+        return prepareReport(state, PageSetup{}, keepGoing);
+    });
+    for (const char *caption : {"Γρήγορη εξαγωγή", "Πρώτη", "Επόμενη", "Τελευταία"})
+        EXPECT_FALSE(enabled(caption)) << caption;
+    preview_->waitUntilPrepared();
+    EXPECT_TRUE(enabled("Επόμενη"));
+    EXPECT_TRUE(enabled("Γρήγορη εξαγωγή"));
+}
+
 TEST_F(ReportPreviewTest, TheOutlineListsTheSectionsAndJumpsToThem)
 {
     auto *outline = preview_->findChild<QTreeWidget *>();
@@ -190,6 +246,98 @@ TEST_F(ReportPreviewTest, FindGoesToTheNextPageShowingTheText)
     EXPECT_EQ(first, preview_->report()->layout().sectionPage(10));
     EXPECT_TRUE(preview_->findNext("X2R(4)")); // the same text further on: section 11 then 12
     EXPECT_FALSE(preview_->findNext(QStringLiteral("κανένα τέτοιο κείμενο")));
+}
+
+// Enter in the find box finds the next match once, as the find-next button does.
+TEST_F(ReportPreviewTest, EnterInTheFindBoxMovesOneMatch)
+{
+    const QString text = QStringLiteral("X1");
+    using Match = std::pair<int, std::optional<ItemKey>>;
+    std::vector<Match> byButton;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(preview_->findNext(text));
+        byButton.emplace_back(preview_->currentPage(), preview_->pageView()->highlight());
+    }
+
+    preview_->setReport(prepareReport(reporttest::makeState(4, 2, 2)));
+    preview_->action(QStringLiteral("Εύρεση"))->trigger();
+    auto *box = preview_->findChild<QLineEdit *>(QStringLiteral("findText"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClicks(box, text);
+    for (const Match &expected : byButton) {
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(Match(preview_->currentPage(), preview_->pageView()->highlight()), expected);
+    }
+    EXPECT_TRUE(preview_->isVisible());
+}
+
+// The wheel turned on at the foot of a page shows the next page from its top; turned back at the
+// top of a page, the previous page from its foot. The ends of the report stay where they are.
+TEST_F(ReportPreviewTest, TheWheelScrollsPastTheEndOfAPageIntoTheNext)
+{
+    auto *scroll = preview_->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the page must be taller than the view";
+    ASSERT_GE(preview_->report()->pageCount(), 2);
+    const auto turn = [&](int notches) {
+        QWheelEvent wheel(QPointF(100, 100), scroll->viewport()->mapToGlobal(QPointF(100, 100)), {},
+                          QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(scroll->viewport(), &wheel);
+    };
+
+    turn(-1);
+    EXPECT_EQ(preview_->currentPage(), 0);
+    EXPECT_GT(bar->value(), 0); // within the page first
+    for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i)
+        turn(-1);
+    ASSERT_EQ(bar->value(), bar->maximum());
+    turn(-1);
+    EXPECT_EQ(preview_->currentPage(), 1);
+    EXPECT_EQ(bar->value(), bar->minimum());
+    turn(1);
+    EXPECT_EQ(preview_->currentPage(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    preview_->goToPage(0);
+    bar->setValue(bar->minimum());
+    turn(1);
+    EXPECT_EQ(preview_->currentPage(), 0);
+    const int last = preview_->report()->pageCount() - 1;
+    preview_->goToPage(last);
+    bar->setValue(bar->maximum());
+    turn(-1);
+    EXPECT_EQ(preview_->currentPage(), last);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// Every export, the quick one included, ends with a message that names the file; a failed one
+// with its error alone.
+TEST_F(ReportPreviewTest, EveryExportEndsWithAConfirmationNamingTheFile)
+{
+    for (const ExportFormatInfo &info : exportFormats()) {
+        SCOPED_TRACE(info.name.toStdString());
+        dialogs_.path = dir_.filePath(info.name + u'.' + info.suffix);
+        preview_->exportTo(info.format);
+        ASSERT_TRUE(QFile::exists(dialogs_.path));
+        EXPECT_EQ(prompter_.informations.value(prompter_.informations.size() - 1),
+                  QStringLiteral("Η αναφορά εξήχθη στο αρχείο ") + dialogs_.path + u'.');
+    }
+    const qsizetype confirmed = prompter_.informations.size();
+    EXPECT_EQ(confirmed, qsizetype(exportFormats().size()));
+
+    dialogs_.path = dir_.filePath("quick.pdf");
+    preview_->action(QStringLiteral("Γρήγορη εξαγωγή"))->trigger();
+    ASSERT_TRUE(QFile::exists(dialogs_.path));
+    EXPECT_EQ(prompter_.informations.size(), confirmed + 1);
+    EXPECT_TRUE(prompter_.informations.value(confirmed).contains(dialogs_.path));
+
+    dialogs_.path = dir_.filePath("missing/report.pdf");
+    preview_->exportTo(ExportFormat::Pdf);
+    EXPECT_EQ(prompter_.informations.size(), confirmed + 1);
+    EXPECT_EQ(prompter_.errors.size(), 1);
 }
 
 TEST_F(ReportPreviewTest, ExportsSavesAndOpensThroughItsDialogs)
