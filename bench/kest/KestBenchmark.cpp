@@ -63,6 +63,7 @@ void BM_Kest(benchmark::State &state)
 BENCHMARK(BM_Kest)
     ->ArgNames({"K", "m", "a"})
     ->Args({200, 200, 20})
+    ->Args({20, 2000, 50})
     ->Args({1000, 50, 10})
     ->Unit(benchmark::kMillisecond);
 
