@@ -19,6 +19,14 @@ void PairCorrelator::reserve(rt::Index length)
     sorted_.resize(n);
 }
 
+const StudentT &PairCorrelator::distributionFor(double N)
+{
+    for (const StudentT &F : distributions_)
+        if (F.degreesOfFreedom() == N - 2)
+            return F;
+    return distributions_.emplace_back(N - 2);
+}
+
 PairCorrelator::Result PairCorrelator::pearson(VectorView x1, VectorView x2)
 {
     const rt::Index N = x1.size;
@@ -30,7 +38,7 @@ PairCorrelator::Result PairCorrelator::pearson(VectorView x1, VectorView x2)
     const VectorView u2 = headOf(centred2_, N);
     double ss2 = std::sqrt(dot(u2, u2));
     const double r = crossCoefficient(dot(u1, u2), std::sqrt(dot(u1, u1)), ss2);
-    return {r, corrprci(r, n)};
+    return {r, corrprci(r, distributionFor(n))};
 }
 
 PairCorrelator::Result PairCorrelator::spearman(VectorView x1, VectorView x2)

@@ -3,6 +3,7 @@
 
 #include "VectorView.h"
 #include "ranks.h"
+#include "tcdf.h"
 
 #include <vector>
 
@@ -27,9 +28,12 @@ class PairCorrelator
 
   private:
     void reserve(rt::Index length);
+    // The t distribution of the p-values of vectors of length N (N - 2 degrees of freedom).
+    const StudentT &distributionFor(double N);
 
     std::vector<double> centred1_, centred2_, rank1_, rank2_;
     std::vector<PositionedValue> sorted_;
+    std::vector<StudentT> distributions_; // one per length seen; kest uses two
 };
 
 } // namespace kestlib
