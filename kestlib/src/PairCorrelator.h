@@ -31,7 +31,7 @@ class PairCorrelator
     // The t distribution of the p-values of vectors of length N (N - 2 degrees of freedom).
     const StudentT &distributionFor(double N);
 
-    std::vector<double> centred1_, centred2_, rank1_, rank2_;
+    std::vector<double> rank1_, rank2_;
     std::vector<PositionedValue> sorted_;
     std::vector<StudentT> distributions_; // one per length seen; kest uses two
 };

@@ -13,19 +13,15 @@ namespace kestlib
 namespace
 {
 
-// X * R with every row summed in one fixed order, so identical rows of X give bitwise-identical
-// rows of the product (a blocked matrix product may round rows differently, breaking the ties
-// Spearman's ranks rely on).
+// X * R with every element summed over k in one fixed order, so identical rows of X give
+// bitwise-identical rows of the product (a blocked matrix product may round rows differently,
+// breaking the ties Spearman's ranks rely on). Whole columns at a time, which vectorises.
 rt::Matrix rowByRowProduct(const rt::Matrix &X, const rt::Matrix &R)
 {
-    rt::Matrix product(X.rows(), R.cols());
-    for (rt::Index i = 0; i < X.rows(); ++i)
-        for (rt::Index j = 0; j < R.cols(); ++j) {
-            double s = 0;
-            for (rt::Index k = 0; k < X.cols(); ++k)
-                s += X(i, k) * R(k, j);
-            product(i, j) = s;
-        }
+    rt::Matrix product = rt::Matrix::Zero(X.rows(), R.cols());
+    for (rt::Index j = 0; j < R.cols(); ++j)
+        for (rt::Index k = 0; k < X.cols(); ++k)
+            product.col(j) += X.col(k) * R(k, j);
     return product;
 }
 
@@ -37,15 +33,17 @@ void store(rt::Matrix &combo, rt::Index row, PairCorrelator::Result c)
 
 } // namespace
 
-void describeTable(const rt::Matrix &T, rt::Index row, KestResults &K)
+rt::Matrix describeAndStandardise(const rt::Matrix &T, rt::Index row, KestResults &K)
 {
+    const std::vector<Moments> moments = columnMoments(T);
     for (rt::Index j = 0; j < T.cols(); ++j) {
-        const Moments moments = momentsOf(columnOf(T, j));
-        K.Kmo(row, j) = moments.mean.value();
-        K.Kstdev(row, j) = moments.stdev;
-        K.Kvar(row, j) = moments.stdev * moments.stdev;
-        K.Kcv(row, j) = moments.stdev / moments.mean.value() * 100;
+        const Moments &column = moments[static_cast<std::size_t>(j)];
+        K.Kmo(row, j) = column.mean.value();
+        K.Kstdev(row, j) = column.stdev;
+        K.Kvar(row, j) = column.stdev * column.stdev;
+        K.Kcv(row, j) = column.stdev / column.mean.value() * 100;
     }
+    return zscore(T, moments);
 }
 
 namespace
@@ -79,9 +77,7 @@ void rotateTable(const rt::Matrix &T, rt::Index t, const rt::Matrix &XtzRowRanks
 {
     const rt::Index rows = T.rows();
     const rt::Index cols = T.cols();
-    describeTable(T, t + 1, K);
-
-    const rt::Matrix Xwz = zscore(T);
+    const rt::Matrix Xwz = describeAndStandardise(T, t + 1, K);
     const rt::Matrix XX = Xwz.transpose() * K.Xtz;
     const rt::Svd svd = rt::economySvd(XX);
     // The orthogonal Procrustes solution: reflections allowed, no scaling.

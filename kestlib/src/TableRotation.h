@@ -8,8 +8,9 @@
 namespace kestlib
 {
 
-// Row `row` of Kmo, Kvar, Kstdev and Kcv from the columns of the raw table T.
-void describeTable(const rt::Matrix &T, rt::Index row, KestResults &K);
+// The standardised raw table T (zscore), with row `row` of Kmo, Kvar, Kstdev and Kcv from the
+// same moments of its columns.
+rt::Matrix describeAndStandardise(const rt::Matrix &T, rt::Index row, KestResults &K);
 
 // Rotates the raw table T (the t-th further table, from 0) onto the standardised target K.Xtz
 // and fills its blocks of every output and its row of the statistics. XtzRowRanks: column i

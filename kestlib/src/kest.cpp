@@ -4,7 +4,6 @@
 #include "PairCorrelator.h"
 #include "TableRotation.h"
 #include "ranks.h"
-#include "zscore.h"
 
 #include "rt/Error.h"
 
@@ -48,8 +47,7 @@ rt::Outputs Mkest(int, const rt::Args &args)
     const rt::Index tables = Xw.rows() / nrows;
 
     KestResults K(tables, nrows, Xt.cols());
-    K.Xtz = zscore(Xt);
-    describeTable(Xt, 0, K);
+    K.Xtz = describeAndStandardise(Xt, 0, K);
     const rt::Matrix XtzRowRanks = ranks(K.Xtz.transpose());
     PairCorrelator pair;
     for (rt::Index t = 0; t < tables; ++t)
