@@ -1,6 +1,7 @@
 #include "ranks.h"
 
-#include <algorithm>
+#include <boost/sort/pdqsort/pdqsort.hpp>
+
 #include <cmath>
 #include <vector>
 
@@ -30,9 +31,11 @@ void rankInto(VectorView x, std::span<double> rank, std::span<PositionedValue> s
 {
     const auto n = static_cast<std::size_t>(x.size);
     const std::size_t numbers = gather(x, scratch);
-    // Equal values share their rank, so their order within the sort does not matter.
-    std::sort(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(numbers),
-              [](const PositionedValue &a, const PositionedValue &b) { return a.value < b.value; });
+    // Equal values share their rank, so their order within the sort does not matter. Random
+    // data makes a comparison sort's branches unpredictable; this one's partitioning has none.
+    boost::sort::pdqsort_branchless(
+        scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(numbers),
+        [](const PositionedValue &a, const PositionedValue &b) { return a.value < b.value; });
     // Each run of equal neighbours k1..k2 (sorted positions from 0) shares the rank
     // ((k1 + 1) + (k2 + 1)) / 2; a single value, and every NaN, keeps its position + 1.
     for (std::size_t k1 = 0; k1 < n;) {
