@@ -1,9 +1,8 @@
 #include "TableRotation.h"
 
 #include "Moments.h"
+#include "PolarFactor.h"
 #include "zscore.h"
-
-#include "rt/Numeric.h"
 
 #include <cmath>
 
@@ -79,9 +78,9 @@ void rotateTable(const rt::Matrix &T, rt::Index t, const rt::Matrix &XtzRowRanks
     const rt::Index cols = T.cols();
     const rt::Matrix Xwz = describeAndStandardise(T, t + 1, K);
     const rt::Matrix XX = Xwz.transpose() * K.Xtz;
-    const rt::Svd svd = rt::economySvd(XX);
-    // The orthogonal Procrustes solution: reflections allowed, no scaling.
-    const rt::Matrix RR = svd.U * svd.V.transpose();
+    // The orthogonal Procrustes solution U * V' (XX = U * S * V'): reflections allowed, no
+    // scaling.
+    const rt::Matrix RR = orthogonalPolarFactor(XX);
     const rt::Matrix wR = rowByRowProduct(Xwz, RR);
     const rt::Matrix A = K.Xtz - wR;
     const double dsq = A.squaredNorm();
