@@ -2,6 +2,7 @@
 
 #include "KestResults.h"
 #include "PairCorrelator.h"
+#include "ParallelLoop.h"
 #include "TableRotation.h"
 #include "ranks.h"
 
@@ -49,9 +50,10 @@ rt::Outputs Mkest(int, const rt::Args &args)
     KestResults K(tables, nrows, Xt.cols());
     K.Xtz = describeAndStandardise(Xt, 0, K);
     const rt::Matrix XtzRowRanks = ranks(K.Xtz.transpose());
-    PairCorrelator pair;
-    for (rt::Index t = 0; t < tables; ++t)
+    // Each table fills only its own blocks of the outputs.
+    parallelFor<PairCorrelator>(tables, [&](rt::Index t, PairCorrelator &pair) {
         rotateTable(Xw.middleRows(t * nrows, nrows), t, XtzRowRanks, K, pair);
+    });
     return std::move(K).release();
 }
 
