@@ -1,6 +1,5 @@
 #include "PairCorrelator.h"
 
-#include "Moments.h"
 #include "corrf.h"
 #include "corrprci.h"
 
@@ -29,9 +28,18 @@ const StudentT &PairCorrelator::distributionFor(double N)
 
 PairCorrelator::Result PairCorrelator::pearson(VectorView x1, VectorView x2)
 {
+    return correlate(x1, meanOf(x1), x2, meanOf(x2));
+}
+
+PairCorrelator::Result PairCorrelator::pearson(VectorView x1, const Mean &mean1, VectorView x2)
+{
+    return correlate(x1, mean1, x2, meanOf(x2));
+}
+
+PairCorrelator::Result PairCorrelator::correlate(VectorView x1, const Mean &mean1, VectorView x2,
+                                                 const Mean &mean2)
+{
     const auto n = static_cast<double>(x1.size);
-    const Mean mean1 = meanOf(x1);
-    const Mean mean2 = meanOf(x2);
     // The columns centred and divided by n - 1 as correlation() prepares them, and their three
     // cross-products, in one pass.
     double s11 = 0, s22 = 0, s12 = 0;
@@ -58,7 +66,8 @@ PairCorrelator::Result PairCorrelator::spearmanRanked(VectorView ranks1, VectorV
 {
     reserve(x2.size);
     rankInto(x2, rank2_, sorted_);
-    return pearson(ranks1, headOf(rank2_, x2.size));
+    const Mean mean = meanOfRanks(x2.size);
+    return correlate(ranks1, mean, headOf(rank2_, x2.size), mean);
 }
 
 } // namespace kestlib

@@ -1,6 +1,7 @@
 // Correlations of two vectors of equal length, for the many calls of one kest run.
 #pragma once
 
+#include "Moments.h"
 #include "VectorView.h"
 #include "ranks.h"
 #include "tcdf.h"
@@ -22,11 +23,14 @@ class PairCorrelator
     };
 
     Result pearson(VectorView x1, VectorView x2);
+    // Pearson's coefficient when the mean of the first vector is already known (meanOf).
+    Result pearson(VectorView x1, const Mean &mean1, VectorView x2);
     Result spearman(VectorView x1, VectorView x2);
     // Spearman's coefficient when the ranks of the first vector are already known.
     Result spearmanRanked(VectorView ranks1, VectorView x2);
 
   private:
+    Result correlate(VectorView x1, const Mean &mean1, VectorView x2, const Mean &mean2);
     void reserve(rt::Index length);
     // The t distribution of the p-values of vectors of length N (N - 2 degrees of freedom).
     const StudentT &distributionFor(double N);

@@ -2,6 +2,7 @@
 
 #include "Moments.h"
 #include "PolarFactor.h"
+#include "ranks.h"
 #include "zscore.h"
 
 #include <cmath>
@@ -51,17 +52,21 @@ namespace
 // Pearson and Spearman coefficients of table t: target against rotated table per variable and
 // per object, and the table before against after rotation per variable.
 void storeCorrelations(const rt::Matrix &Xwz, const rt::Matrix &wR, rt::Index t,
-                       const rt::Matrix &XtzRowRanks, KestResults &K, PairCorrelator &pair)
+                       const Target &target, KestResults &K, PairCorrelator &pair)
 {
-    const rt::Matrix &Xtz = K.Xtz;
+    const rt::Matrix &Xtz = target.Xtz;
     const rt::Index rows = wR.rows();
     const rt::Index cols = wR.cols();
     for (rt::Index j = 0; j < cols; ++j)
-        store(K.KCfcombo, t * cols + j, pair.pearson(columnOf(Xtz, j), columnOf(wR, j)));
+        store(K.KCfcombo, t * cols + j,
+              pair.pearson(columnOf(Xtz, j), target.columnMeans[static_cast<std::size_t>(j)],
+                           columnOf(wR, j)));
     for (rt::Index i = 0; i < rows; ++i) {
-        store(K.KCicombo, t * rows + i, pair.pearson(rowOf(Xtz, i), rowOf(wR, i)));
+        store(K.KCicombo, t * rows + i,
+              pair.pearson(rowOf(Xtz, i), target.rowMeans[static_cast<std::size_t>(i)],
+                           rowOf(wR, i)));
         store(K.KSCicombo, t * rows + i,
-              pair.spearmanRanked(columnOf(XtzRowRanks, i), rowOf(wR, i)));
+              pair.spearmanRanked(columnOf(target.rowRanks, i), rowOf(wR, i)));
     }
     for (rt::Index j = 0; j < cols; ++j) {
         store(K.KChcombo, t * cols + j, pair.pearson(columnOf(Xwz, j), columnOf(wR, j)));
@@ -71,18 +76,26 @@ void storeCorrelations(const rt::Matrix &Xwz, const rt::Matrix &wR, rt::Index t,
 
 } // namespace
 
-void rotateTable(const rt::Matrix &T, rt::Index t, const rt::Matrix &XtzRowRanks, KestResults &K,
+Target::Target(const rt::Matrix &Xtz) : Xtz(Xtz), rowRanks(ranks(Xtz.transpose()))
+{
+    for (rt::Index j = 0; j < Xtz.cols(); ++j)
+        columnMeans.push_back(meanOf(columnOf(Xtz, j)));
+    for (rt::Index i = 0; i < Xtz.rows(); ++i)
+        rowMeans.push_back(meanOf(rowOf(Xtz, i)));
+}
+
+void rotateTable(const rt::Matrix &T, rt::Index t, const Target &target, KestResults &K,
                  PairCorrelator &pair)
 {
     const rt::Index rows = T.rows();
     const rt::Index cols = T.cols();
     const rt::Matrix Xwz = describeAndStandardise(T, t + 1, K);
-    const rt::Matrix XX = Xwz.transpose() * K.Xtz;
+    const rt::Matrix XX = Xwz.transpose() * target.Xtz;
     // The orthogonal Procrustes solution U * V' (XX = U * S * V'): reflections allowed, no
     // scaling.
     const rt::Matrix RR = orthogonalPolarFactor(XX);
     const rt::Matrix wR = rowByRowProduct(Xwz, RR);
-    const rt::Matrix A = K.Xtz - wR;
+    const rt::Matrix A = target.Xtz - wR;
     const double dsq = A.squaredNorm();
 
     K.KXw.middleRows(t * rows, rows) = Xwz;
@@ -91,7 +104,7 @@ void rotateTable(const rt::Matrix &T, rt::Index t, const rt::Matrix &XtzRowRanks
     K.KA.middleRows(t * rows, rows) = A;
     K.Kdsq(t, 0) = dsq;
     K.Kd(t, 0) = std::sqrt(dsq);
-    storeCorrelations(Xwz, wR, t, XtzRowRanks, K, pair);
+    storeCorrelations(Xwz, wR, t, target, K, pair);
 }
 
 } // namespace kestlib

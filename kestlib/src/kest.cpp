@@ -4,7 +4,6 @@
 #include "PairCorrelator.h"
 #include "ParallelLoop.h"
 #include "TableRotation.h"
-#include "ranks.h"
 
 #include "rt/Error.h"
 
@@ -49,10 +48,10 @@ rt::Outputs Mkest(int, const rt::Args &args)
 
     KestResults K(tables, nrows, Xt.cols());
     K.Xtz = describeAndStandardise(Xt, 0, K);
-    const rt::Matrix XtzRowRanks = ranks(K.Xtz.transpose());
+    const Target target(K.Xtz);
     // Each table fills only its own blocks of the outputs.
     parallelFor<PairCorrelator>(tables, [&](rt::Index t, PairCorrelator &pair) {
-        rotateTable(Xw.middleRows(t * nrows, nrows), t, XtzRowRanks, K, pair);
+        rotateTable(Xw.middleRows(t * nrows, nrows), t, target, K, pair);
     });
     return std::move(K).release();
 }
