@@ -42,7 +42,10 @@ void kestlibTerminate(void);
  * rotation (N*c x 2); Kmo, Kvar, Kstdev, Kcv, the column means, variances, standard deviations
  * and coefficients of variation in percent of the raw tables, target first ((N+1) x c). With
  * N = 0 the outputs KXw to KSChcombo are empty 0x0 arrays. Fails with a message naming the
- * problem when nrows, the number of variables or the shapes of Xt and Xw do not fit. */
+ * problem when nrows, the number of variables or the shapes of Xt and Xw do not fit, and with
+ * the runtime's out-of-memory message, before any work, when the outputs would exceed the result
+ * budget (mx.h). The tables are worked on by threads of its own, one per core, and the results
+ * are the same whatever their number. */
 mxArray *mlfKest(mxArray **KXw, mxArray **KRR, mxArray **KwR, mxArray **KA, mxArray **Kdsq,
                  mxArray **Kd, mxArray **KCfcombo, mxArray **KCicombo, mxArray **KSCicombo,
                  mxArray **KChcombo, mxArray **KSChcombo, mxArray **Kmo, mxArray **Kvar,

@@ -2,9 +2,8 @@
 
 #include "KestResults.h"
 #include "PairCorrelator.h"
+#include "ParallelLoop.h"
 #include "TableRotation.h"
-#include "ranks.h"
-#include "zscore.h"
 
 #include "rt/Error.h"
 
@@ -48,12 +47,12 @@ rt::Outputs Mkest(int, const rt::Args &args)
     const rt::Index tables = Xw.rows() / nrows;
 
     KestResults K(tables, nrows, Xt.cols());
-    K.Xtz = zscore(Xt);
-    describeTable(Xt, 0, K);
-    const rt::Matrix XtzRowRanks = ranks(K.Xtz.transpose());
-    PairCorrelator pair;
-    for (rt::Index t = 0; t < tables; ++t)
-        rotateTable(Xw.middleRows(t * nrows, nrows), t, XtzRowRanks, K, pair);
+    K.Xtz = describeAndStandardise(Xt, 0, K);
+    const Target target(K.Xtz);
+    // Each table fills only its own blocks of the outputs.
+    parallelFor<PairCorrelator>(tables, [&](rt::Index t, PairCorrelator &pair) {
+        rotateTable(Xw.middleRows(t * nrows, nrows), t, target, K, pair);
+    });
     return std::move(K).release();
 }
 
