@@ -37,6 +37,18 @@ void store(rt::Matrix &combo, rt::Index row, PairCorrelator::Result c)
 
 } // namespace
 
+ProcrustesFit fitOnto(const rt::Matrix &Xwz, const rt::Matrix &Xtz)
+{
+    const rt::Matrix XX = Xwz.transpose() * Xtz;
+    const rt::Svd svd = rt::economySvd(XX);
+    // The orthogonal Procrustes solution: reflections allowed, no scaling.
+    rt::Matrix RR = svd.U * svd.V.transpose();
+    rt::Matrix wR = rowByRowProduct(Xwz, RR);
+    rt::Matrix A = Xtz - wR;
+    const double dsq = A.squaredNorm();
+    return {std::move(RR), std::move(wR), std::move(A), dsq};
+}
+
 void describeTable(const rt::Matrix &T, rt::Index row, KestResults &K)
 {
     for (rt::Index j = 0; j < T.cols(); ++j) {
@@ -82,21 +94,15 @@ void rotateTable(const rt::Matrix &T, rt::Index t, const rt::Matrix &XtzRowRanks
     describeTable(T, t + 1, K);
 
     const rt::Matrix Xwz = zscore(T);
-    const rt::Matrix XX = Xwz.transpose() * K.Xtz;
-    const rt::Svd svd = rt::economySvd(XX);
-    // The orthogonal Procrustes solution: reflections allowed, no scaling.
-    const rt::Matrix RR = svd.U * svd.V.transpose();
-    const rt::Matrix wR = rowByRowProduct(Xwz, RR);
-    const rt::Matrix A = K.Xtz - wR;
-    const double dsq = A.squaredNorm();
+    const ProcrustesFit fit = fitOnto(Xwz, K.Xtz);
 
     K.KXw.middleRows(t * rows, rows) = Xwz;
-    K.KRR.middleRows(t * cols, cols) = RR;
-    K.KwR.middleRows(t * rows, rows) = wR;
-    K.KA.middleRows(t * rows, rows) = A;
-    K.Kdsq(t, 0) = dsq;
-    K.Kd(t, 0) = std::sqrt(dsq);
-    storeCorrelations(Xwz, wR, t, XtzRowRanks, K, pair);
+    K.KRR.middleRows(t * cols, cols) = fit.RR;
+    K.KwR.middleRows(t * rows, rows) = fit.wR;
+    K.KA.middleRows(t * rows, rows) = fit.A;
+    K.Kdsq(t, 0) = fit.dsq;
+    K.Kd(t, 0) = std::sqrt(fit.dsq);
+    storeCorrelations(Xwz, fit.wR, t, XtzRowRanks, K, pair);
 }
 
 } // namespace kestlib

@@ -8,6 +8,17 @@
 namespace kestlib
 {
 
+// The orthogonal Procrustes fit of the standardised table Xwz onto the standardised target Xtz:
+// the rotation RR (reflections allowed, no scaling), the rotated table wR = Xwz * RR, the
+// residuals A = Xtz - wR and their sum of squares dsq.
+struct ProcrustesFit {
+    rt::Matrix RR;
+    rt::Matrix wR;
+    rt::Matrix A;
+    double dsq;
+};
+ProcrustesFit fitOnto(const rt::Matrix &Xwz, const rt::Matrix &Xtz);
+
 // Row `row` of Kmo, Kvar, Kstdev and Kcv from the columns of the raw table T.
 void describeTable(const rt::Matrix &T, rt::Index row, KestResults &K);
 
