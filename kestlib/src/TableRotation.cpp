@@ -33,6 +33,18 @@ void store(rt::Matrix &combo, rt::Index row, PairCorrelator::Result c)
 
 } // namespace
 
+ProcrustesFit fitOnto(const rt::Matrix &Xwz, const rt::Matrix &Xtz)
+{
+    const rt::Matrix XX = Xwz.transpose() * Xtz;
+    // The orthogonal Procrustes solution U * V' (XX = U * S * V'): reflections allowed, no
+    // scaling.
+    rt::Matrix RR = orthogonalPolarFactor(XX);
+    rt::Matrix wR = rowByRowProduct(Xwz, RR);
+    rt::Matrix A = Xtz - wR;
+    const double dsq = A.squaredNorm();
+    return {std::move(RR), std::move(wR), std::move(A), dsq};
+}
+
 rt::Matrix describeAndStandardise(const rt::Matrix &T, rt::Index row, KestResults &K)
 {
     const std::vector<Moments> moments = columnMoments(T);
@@ -90,21 +102,15 @@ void rotateTable(const rt::Matrix &T, rt::Index t, const Target &target, KestRes
     const rt::Index rows = T.rows();
     const rt::Index cols = T.cols();
     const rt::Matrix Xwz = describeAndStandardise(T, t + 1, K);
-    const rt::Matrix XX = Xwz.transpose() * target.Xtz;
-    // The orthogonal Procrustes solution U * V' (XX = U * S * V'): reflections allowed, no
-    // scaling.
-    const rt::Matrix RR = orthogonalPolarFactor(XX);
-    const rt::Matrix wR = rowByRowProduct(Xwz, RR);
-    const rt::Matrix A = target.Xtz - wR;
-    const double dsq = A.squaredNorm();
+    const ProcrustesFit fit = fitOnto(Xwz, target.Xtz);
 
     K.KXw.middleRows(t * rows, rows) = Xwz;
-    K.KRR.middleRows(t * cols, cols) = RR;
-    K.KwR.middleRows(t * rows, rows) = wR;
-    K.KA.middleRows(t * rows, rows) = A;
-    K.Kdsq(t, 0) = dsq;
-    K.Kd(t, 0) = std::sqrt(dsq);
-    storeCorrelations(Xwz, wR, t, target, K, pair);
+    K.KRR.middleRows(t * cols, cols) = fit.RR;
+    K.KwR.middleRows(t * rows, rows) = fit.wR;
+    K.KA.middleRows(t * rows, rows) = fit.A;
+    K.Kdsq(t, 0) = fit.dsq;
+    K.Kd(t, 0) = std::sqrt(fit.dsq);
+    storeCorrelations(Xwz, fit.wR, t, target, K, pair);
 }
 
 } // namespace kestlib

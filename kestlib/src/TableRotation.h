@@ -15,6 +15,17 @@ namespace kestlib
 // same moments of its columns.
 rt::Matrix describeAndStandardise(const rt::Matrix &T, rt::Index row, KestResults &K);
 
+// The orthogonal Procrustes fit of the standardised table Xwz onto the standardised target Xtz:
+// the rotation RR (reflections allowed, no scaling), the rotated table wR = Xwz * RR, the
+// residuals A = Xtz - wR and their sum of squares dsq.
+struct ProcrustesFit {
+    rt::Matrix RR;
+    rt::Matrix wR;
+    rt::Matrix A;
+    double dsq;
+};
+ProcrustesFit fitOnto(const rt::Matrix &Xwz, const rt::Matrix &Xtz);
+
 // The standardised target with what the correlations of every table need of it, worked out once.
 struct Target {
     explicit Target(const rt::Matrix &Xtz);

@@ -19,8 +19,8 @@ const std::vector<std::string> outputNames{
     "Xtz",      "KXw",       "KRR",      "KwR",       "KA",  "Kdsq", "Kd",     "KCfcombo",
     "KCicombo", "KSCicombo", "KChcombo", "KSChcombo", "Kmo", "Kvar", "Kstdev", "Kcv"};
 
-// The shapes the computation needs; anything else would index past a table or compare
-// variables that do not correspond.
+} // namespace
+
 rt::Index checkedObjectCount(const rt::Matrix &Xt, const rt::Matrix &Xw, const rt::Matrix &nrows)
 {
     if (nrows.size() != 1 || !(nrows(0) >= 2) || nrows(0) != std::floor(nrows(0)))
@@ -33,8 +33,6 @@ rt::Index checkedObjectCount(const rt::Matrix &Xt, const rt::Matrix &Xw, const r
         rt::raise("Xw must have as many columns as Xt.");
     return Xt.rows();
 }
-
-} // namespace
 
 const rt::Signature kestSignature{"kest", 3, 3, 16, {"Xt", "Xw", "nrows"}, outputNames};
 
