@@ -1,6 +1,6 @@
 #include "permtest.h"
 
-#include "ParallelItems.h"
+#include "ParallelLoop.h"
 #include "PermutationStream.h"
 #include "PermutedFit.h"
 #include "TableRotation.h"
@@ -75,7 +75,7 @@ rt::Outputs Mpermtest(int, const rt::Args &args)
     const rt::Index nrows = checkedObjectCount(Xt, Xw, args[2]);
     const std::uint64_t permutations = checkedPermutations(args[3]);
     const std::uint64_t seed = checkedSeed(args[4]);
-    PermutationTest test = permtest(Xt, Xw, nrows, permutations, seed, availableThreads());
+    PermutationTest test = permtest(Xt, Xw, nrows, permutations, seed, loopThreads());
     return {std::move(test.dsq), std::move(test.count), std::move(test.p)};
 }
 
@@ -100,12 +100,14 @@ PermutationTest permtest(const rt::Matrix &Xt, const rt::Matrix &Xw, rt::Index n
 
     const std::uint64_t blocks = (permutations + permutationsPerBlock - 1) / permutationsPerBlock;
     std::vector<std::atomic<std::uint64_t>> counts(static_cast<std::size_t>(tables));
-    forEachItem(static_cast<std::uint64_t>(tables) * blocks, threads, [&](std::uint64_t item) {
-        const std::uint64_t k = item / blocks;
+    const auto items = static_cast<rt::Index>(static_cast<std::uint64_t>(tables) * blocks);
+    parallelFor(items, threads, [&](rt::Index item, NoScratch &) {
+        const auto k = static_cast<std::uint64_t>(item) / blocks;
         const ObservedTable &table = observed[k];
         // Data with NaN or infinite values has no finite fit to compare with.
         if (std::isfinite(table.dsq))
-            counts[k] += countBlock(Xtz, table, seed, k, item % blocks, permutations);
+            counts[k] += countBlock(Xtz, table, seed, k, static_cast<std::uint64_t>(item) % blocks,
+                                    permutations);
     });
 
     PermutationTest test{rt::Matrix(tables, 1), rt::Matrix(tables, 1), rt::Matrix(tables, 1)};
