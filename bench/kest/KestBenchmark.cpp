@@ -60,10 +60,15 @@ void BM_Kest(benchmark::State &state)
     kestlibTerminate();
 }
 
+// kest spreads its tables over the cores: wall time is what a caller waits, and the CPU column
+// counts every thread of the process.
 BENCHMARK(BM_Kest)
     ->ArgNames({"K", "m", "a"})
     ->Args({200, 200, 20})
+    ->Args({20, 2000, 50})
     ->Args({1000, 50, 10})
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

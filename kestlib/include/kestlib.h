@@ -42,12 +42,44 @@ void kestlibTerminate(void);
  * rotation (N*c x 2); Kmo, Kvar, Kstdev, Kcv, the column means, variances, standard deviations
  * and coefficients of variation in percent of the raw tables, target first ((N+1) x c). With
  * N = 0 the outputs KXw to KSChcombo are empty 0x0 arrays. Fails with a message naming the
- * problem when nrows, the number of variables or the shapes of Xt and Xw do not fit. */
+ * problem when nrows, the number of variables or the shapes of Xt and Xw do not fit, and with
+ * the runtime's out-of-memory message, before any work, when the outputs would exceed the result
+ * budget (mx.h). The tables are worked on by threads of its own, one per core, and the results
+ * are the same whatever their number. */
 mxArray *mlfKest(mxArray **KXw, mxArray **KRR, mxArray **KwR, mxArray **KA, mxArray **Kdsq,
                  mxArray **Kd, mxArray **KCfcombo, mxArray **KCicombo, mxArray **KSCicombo,
                  mxArray **KChcombo, mxArray **KSChcombo, mxArray **Kmo, mxArray **Kvar,
                  mxArray **Kstdev, mxArray **Kcv, mxArray *Xt, mxArray *Xw, mxArray *nrows);
 void mlxKest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+
+/* A permutation test of how well each table of Xw fits the target Xt. Xt, Xw, nrows: as for
+ * mlfKest, with its checks and messages. P: 1x1, the number of permutations, a whole number from
+ * 0 to 1000000. seed: 1x1, a whole number from 0 up to, not including, 2^64. With N further
+ * tables, returns dsq, each table's residual sum of squares after rotation onto the target
+ * (N x 1, bit for bit mlfKest's Kdsq), and through the out-pointers count, how many of P random
+ * orders of the table's objects fit the target at least as well (N x 1), and p, the p-value
+ * (count + 1) / (P + 1) (N x 1). A table whose data hold NaN or infinite values (so dsq is not
+ * finite) gets NaN for count and p. With N = 0 all three are empty 0x0 arrays. Fails with
+ * "P must be a whole number from 0 to 1000000." or "seed must be a whole number from 0 up to,
+ * not including, 2^64." otherwise.
+ *
+ * A permutation of table k (from 0) is an order o of its objects 0..m-1 (m = nrows): row r of the
+ * standardised table Xwz is replaced by row o[r], and that table is rotated onto the standardised
+ * target Xtz afresh. Its residual sum of squares is d2 = ||Xtz||^2 + ||Xwz||^2 - 2 * s, s the sum
+ * of the singular values of (reordered Xwz)' * Xtz, ||.|| the Frobenius norm. It counts when
+ * d2 <= dsq + 1e-9 * (||Xtz||^2 + ||Xwz||^2), so that rounding never splits a tie.
+ *
+ * The orders are reproducible. Permutation q (from 0) of table k is the (q mod 1000)-th order
+ * (from 0) drawn from the generator of block b = floor(q / 1000): std::mt19937_64 (MT19937-64)
+ * constructed from the single 64-bit value mix(mix(mix(seed) + k) + b), where mix is SplitMix64,
+ * z = x + 0x9E3779B97F4A7C15, z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9,
+ * z = (z ^ (z >> 27)) * 0x94D049BB133111EB, mix(x) = z ^ (z >> 31), all modulo 2^64. Each order
+ * starts as 0, 1, ..., m-1 and, for i = m-1 down to 1, swaps o[i] and o[j] (Fisher-Yates), with
+ * j = x mod (i + 1) for the generator's next output x, drawn again while x < 2^64 mod (i + 1).
+ * The work is shared by the machine's threads; the results do not depend on their number. */
+mxArray *mlfPermtest(mxArray **count, mxArray **p, mxArray *Xt, mxArray *Xw, mxArray *nrows,
+                     mxArray *P, mxArray *seed);
+void mlxPermtest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* The normal distribution function at x with mean mu (NULL: 0) and standard deviation sigma
  * (NULL: 1), element by element; scalars expand to the size of the other arguments. Returns an

@@ -45,7 +45,7 @@ rt::Outputs Mkest_corrf(int, const rt::Args &args)
 
 rt::Outputs Mkest_corrprci(int, const rt::Args &args)
 {
-    return {elementwise(corrprci, args[0], args[1])};
+    return {elementwise(static_cast<double (*)(double, double)>(corrprci), args[0], args[1])};
 }
 
 rt::Outputs Mkest_ranks(int, const rt::Args &args)

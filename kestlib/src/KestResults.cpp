@@ -1,26 +1,38 @@
 #include "KestResults.h"
 
+#include "rt/Budget.h"
+
 namespace kestlib
 {
 
-namespace
-{
-
-rt::Matrix stacked(rt::Index tables, rt::Index rowsPerTable, rt::Index cols)
-{
-    return tables == 0 ? rt::Matrix() : rt::Matrix(tables * rowsPerTable, cols);
-}
-
-} // namespace
-
 KestResults::KestResults(rt::Index tables, rt::Index nrows, rt::Index cols)
-    : KXw(stacked(tables, nrows, cols)), KRR(stacked(tables, cols, cols)),
-      KwR(stacked(tables, nrows, cols)), KA(stacked(tables, nrows, cols)),
-      Kdsq(stacked(tables, 1, 1)), Kd(stacked(tables, 1, 1)), KCfcombo(stacked(tables, cols, 2)),
-      KCicombo(stacked(tables, nrows, 2)), KSCicombo(stacked(tables, nrows, 2)),
-      KChcombo(stacked(tables, cols, 2)), KSChcombo(stacked(tables, cols, 2)),
-      Kmo(tables + 1, cols), Kvar(tables + 1, cols), Kstdev(tables + 1, cols), Kcv(tables + 1, cols)
 {
+    // The outputs stacked table by table, with the rows each table adds.
+    struct Stack {
+        rt::Matrix *output;
+        rt::Index rowsPerTable;
+        rt::Index cols;
+    };
+    const Stack stacks[] = {{&KXw, nrows, cols},  {&KRR, cols, cols},    {&KwR, nrows, cols},
+                            {&KA, nrows, cols},   {&Kdsq, 1, 1},         {&Kd, 1, 1},
+                            {&KCfcombo, cols, 2}, {&KCicombo, nrows, 2}, {&KSCicombo, nrows, 2},
+                            {&KChcombo, cols, 2}, {&KSChcombo, cols, 2}};
+    rt::Matrix *const statistics[] = {&Kmo, &Kvar, &Kstdev, &Kcv};
+
+    // Small inputs can ask for huge outputs (a c x c rotation per table): refuse them before
+    // anything is allocated. Counted in doubles so the products cannot overflow.
+    double count = 0;
+    for (const Stack &s : stacks)
+        count += static_cast<double>(tables) * static_cast<double>(s.rowsPerTable) *
+                 static_cast<double>(s.cols);
+    count += 4 * (static_cast<double>(tables) + 1) * static_cast<double>(cols);
+    rt::requireResultSize(count);
+
+    if (tables > 0)
+        for (const Stack &s : stacks)
+            s.output->resize(tables * s.rowsPerTable, s.cols);
+    for (rt::Matrix *m : statistics)
+        m->resize(tables + 1, cols);
 }
 
 rt::Outputs KestResults::release() &&

@@ -8,7 +8,8 @@ namespace kestlib
 
 struct KestResults {
     // Outputs for `tables` further tables of nrows objects by cols variables. With no further
-    // table the stacked outputs (KXw to KSChcombo) are empty 0x0 arrays.
+    // table the stacked outputs (KXw to KSChcombo) are empty 0x0 arrays. Raises the runtime's
+    // out-of-memory error, allocating nothing, when they would not fit the result budget.
     KestResults(rt::Index tables, rt::Index nrows, rt::Index cols);
 
     rt::Outputs release() &&;

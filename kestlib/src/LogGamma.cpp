@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <math.h>
 
 namespace kestlib
 {
 
 namespace
 {
+
+// ln |Gamma(x)| without std::lgamma's write to the global signgam, so tables can be worked on in
+// parallel; glibc's lgamma_r gives the same values.
+double logGamma(double x)
+{
+    int sign = 0;
+    return ::lgamma_r(x, &sign);
+}
 
 // From here on eight terms of Stirling's series reach double precision.
 constexpr double seriesFrom = 10;
@@ -41,8 +50,8 @@ double logInverseBeta(double a, double b)
     const double big = std::max(a, b);
     const double small = std::min(a, b);
     if (!(big >= seriesFrom && small > 0) || std::isinf(big))
-        return std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b);
-    return logGammaRatio(big, small) - std::lgamma(small);
+        return logGamma(a + b) - logGamma(a) - logGamma(b);
+    return logGammaRatio(big, small) - logGamma(small);
 }
 
 } // namespace kestlib

@@ -4,6 +4,8 @@
 
 #include "VectorView.h"
 
+#include <vector>
+
 namespace kestlib
 {
 
@@ -29,5 +31,8 @@ struct Moments {
 Moments momentsOf(VectorView x);
 
 Mean meanOf(VectorView x);
+
+// The moments of each column of X.
+std::vector<Moments> columnMoments(const rt::Matrix &X);
 
 } // namespace kestlib

@@ -1,8 +1,10 @@
 // Correlations of two vectors of equal length, for the many calls of one kest run.
 #pragma once
 
+#include "Moments.h"
 #include "VectorView.h"
 #include "ranks.h"
+#include "tcdf.h"
 
 #include <vector>
 
@@ -21,15 +23,21 @@ class PairCorrelator
     };
 
     Result pearson(VectorView x1, VectorView x2);
+    // Pearson's coefficient when the mean of the first vector is already known (meanOf).
+    Result pearson(VectorView x1, const Mean &mean1, VectorView x2);
     Result spearman(VectorView x1, VectorView x2);
     // Spearman's coefficient when the ranks of the first vector are already known.
     Result spearmanRanked(VectorView ranks1, VectorView x2);
 
   private:
+    Result correlate(VectorView x1, const Mean &mean1, VectorView x2, const Mean &mean2);
     void reserve(rt::Index length);
+    // The t distribution of the p-values of vectors of length N (N - 2 degrees of freedom).
+    const StudentT &distributionFor(double N);
 
-    std::vector<double> centred1_, centred2_, rank1_, rank2_;
+    std::vector<double> rank1_, rank2_;
     std::vector<PositionedValue> sorted_;
+    std::vector<StudentT> distributions_; // one per length seen; kest uses two
 };
 
 } // namespace kestlib

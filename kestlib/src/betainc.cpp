@@ -63,10 +63,10 @@ bool anyNegativeOrNaN(const rt::Matrix &m)
 
 } // namespace
 
-double betainc(UnitPoint p, double a, double b)
+double betainc(UnitPoint p, double a, double b, double logInverseBetaAB)
 {
     // x^a (1 - x)^b / B(a, b)
-    const double bt = std::exp(logInverseBeta(a, b) + a * logOf(p) + b * logOfComplement(p));
+    const double bt = std::exp(logInverseBetaAB + a * logOf(p) + b * logOfComplement(p));
     double y = p.x < (a + 1) / (a + b + 2) ? bt * rt::betacore(p.x, a, b) / a
                                            : 1 - bt * rt::betacore(p.complement, b, a) / b;
     if (std::isnan(y))
@@ -76,6 +76,11 @@ double betainc(UnitPoint p, double a, double b)
     if (atOne(p))
         return 1;
     return y;
+}
+
+double betainc(UnitPoint p, double a, double b)
+{
+    return betainc(p, a, b, logInverseBeta(a, b));
 }
 
 rt::Matrix betainc(const rt::Matrix &x, const rt::Matrix &a, const rt::Matrix &b)

@@ -14,7 +14,9 @@ struct UnitPoint {
 };
 
 // I_x(a, b) from the continued fraction of the runtime's betacore, with the normal and gamma
-// approximations where the fraction does not converge.
+// approximations where the fraction does not converge. logInverseBetaAB is -ln B(a, b)
+// (logInverseBeta), for callers that evaluate many points with one a and b.
+double betainc(UnitPoint x, double a, double b, double logInverseBetaAB);
 double betainc(UnitPoint x, double a, double b);
 inline double betainc(double x, double a, double b)
 {

@@ -83,7 +83,7 @@ Correlation correlation(rt::Matrix X1, rt::Matrix X2, rt::Matrix kindArgument, b
     Correlation result{corrf(X, P1, P2), rt::Matrix::Zero(1, 1)};
     if (iter == 0) {
         const rt::Matrix n = rt::Matrix::Constant(1, 1, static_cast<double>(N));
-        result.prob = elementwise(corrprci, result.r, n);
+        result.prob = elementwise(static_cast<double (*)(double, double)>(corrprci), result.r, n);
     } else if (getProb) {
         // prob is still the scalar 0 here.
         if (givenX2 && P1 * P2 != 1)

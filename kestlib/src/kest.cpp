@@ -2,9 +2,8 @@
 
 #include "KestResults.h"
 #include "PairCorrelator.h"
+#include "ParallelLoop.h"
 #include "TableRotation.h"
-#include "ranks.h"
-#include "zscore.h"
 
 #include "rt/Error.h"
 
@@ -20,8 +19,8 @@ const std::vector<std::string> outputNames{
     "Xtz",      "KXw",       "KRR",      "KwR",       "KA",  "Kdsq", "Kd",     "KCfcombo",
     "KCicombo", "KSCicombo", "KChcombo", "KSChcombo", "Kmo", "Kvar", "Kstdev", "Kcv"};
 
-// The shapes the computation needs; anything else would index past a table or compare
-// variables that do not correspond.
+} // namespace
+
 rt::Index checkedObjectCount(const rt::Matrix &Xt, const rt::Matrix &Xw, const rt::Matrix &nrows)
 {
     if (nrows.size() != 1 || !(nrows(0) >= 2) || nrows(0) != std::floor(nrows(0)))
@@ -35,8 +34,6 @@ rt::Index checkedObjectCount(const rt::Matrix &Xt, const rt::Matrix &Xw, const r
     return Xt.rows();
 }
 
-} // namespace
-
 const rt::Signature kestSignature{"kest", 3, 3, 16, {"Xt", "Xw", "nrows"}, outputNames};
 
 rt::Outputs Mkest(int, const rt::Args &args)
@@ -48,12 +45,12 @@ rt::Outputs Mkest(int, const rt::Args &args)
     const rt::Index tables = Xw.rows() / nrows;
 
     KestResults K(tables, nrows, Xt.cols());
-    K.Xtz = zscore(Xt);
-    describeTable(Xt, 0, K);
-    const rt::Matrix XtzRowRanks = ranks(K.Xtz.transpose());
-    PairCorrelator pair;
-    for (rt::Index t = 0; t < tables; ++t)
-        rotateTable(Xw.middleRows(t * nrows, nrows), t, XtzRowRanks, K, pair);
+    K.Xtz = describeAndStandardise(Xt, 0, K);
+    const Target target(K.Xtz);
+    // Each table fills only its own blocks of the outputs.
+    parallelFor<PairCorrelator>(tables, [&](rt::Index t, PairCorrelator &pair) {
+        rotateTable(Xw.middleRows(t * nrows, nrows), t, target, K, pair);
+    });
     return std::move(K).release();
 }
 

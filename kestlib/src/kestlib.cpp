@@ -4,6 +4,7 @@
 #include "distchck.h"
 #include "kest.h"
 #include "normcdf.h"
+#include "permtest.h"
 #include "zscore.h"
 
 #include <array>
@@ -18,7 +19,7 @@ namespace
 rt::Library library{"kestlib",
                     0,
                     {&kestlib::kestSignature, &kestlib::normcdfSignature, &kestlib::zscoreSignature,
-                     &kestlib::distchckSignature},
+                     &kestlib::distchckSignature, &kestlib::permtestSignature},
                     {}};
 
 constexpr std::span<mxArray **const> noOutPointers{};
@@ -88,6 +89,18 @@ mxArray *mlfDistchck(mxArray **varargout[], mxArray *nparms, ...)
 void mlxDistchck(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[])
 {
     rt::callVector(kestlib::distchckSignature, kestlib::Mdistchck, nlhs, plhs, nrhs, prhs);
+}
+
+mxArray *mlfPermtest(mxArray **count, mxArray **p, mxArray *Xt, mxArray *Xw, mxArray *nrows,
+                     mxArray *P, mxArray *seed)
+{
+    return rt::callC(kestlib::permtestSignature, kestlib::Mpermtest, {count, p},
+                     {Xt, Xw, nrows, P, seed});
+}
+
+void mlxPermtest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[])
+{
+    rt::callVector(kestlib::permtestSignature, kestlib::Mpermtest, nlhs, plhs, nrhs, prhs);
 }
 
 } // extern "C"

@@ -1,6 +1,7 @@
 #include "ranks.h"
 
-#include <algorithm>
+#include <boost/sort/pdqsort/pdqsort.hpp>
+
 #include <cmath>
 #include <vector>
 
@@ -11,14 +12,14 @@ namespace
 {
 
 // The numbers of x, then its NaNs, each group in order of appearance; returns how many numbers.
-std::size_t gather(VectorView x, std::span<PositionedValue> scratch)
+rt::Index gather(VectorView x, PositionedValue *scratch)
 {
-    std::size_t next = 0;
+    rt::Index numbers = 0;
     for (rt::Index k = 0; k < x.size; ++k)
         if (!std::isnan(x[k]))
-            scratch[next++] = {x[k], k};
-    const std::size_t numbers = next;
-    for (rt::Index k = 0; k < x.size; ++k)
+            scratch[numbers++] = {x[k], k};
+    rt::Index next = numbers;
+    for (rt::Index k = 0; next < x.size; ++k)
         if (std::isnan(x[k]))
             scratch[next++] = {x[k], k};
     return numbers;
@@ -28,20 +29,24 @@ std::size_t gather(VectorView x, std::span<PositionedValue> scratch)
 
 void rankInto(VectorView x, std::span<double> rank, std::span<PositionedValue> scratch)
 {
-    const auto n = static_cast<std::size_t>(x.size);
-    const std::size_t numbers = gather(x, scratch);
-    // Equal values share their rank, so their order within the sort does not matter.
-    std::sort(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(numbers),
-              [](const PositionedValue &a, const PositionedValue &b) { return a.value < b.value; });
+    const rt::Index n = x.size;
+    PositionedValue *sorted = scratch.data();
+    const rt::Index numbers = gather(x, sorted);
+    // Equal values share their rank, so their order within the sort does not matter. Random
+    // data makes a comparison sort's branches unpredictable; this one's partitioning has none.
+    boost::sort::pdqsort_branchless(
+        sorted, sorted + numbers,
+        [](const PositionedValue &a, const PositionedValue &b) { return a.value < b.value; });
     // Each run of equal neighbours k1..k2 (sorted positions from 0) shares the rank
     // ((k1 + 1) + (k2 + 1)) / 2; a single value, and every NaN, keeps its position + 1.
-    for (std::size_t k1 = 0; k1 < n;) {
-        std::size_t k2 = k1;
-        while (k2 + 1 < numbers && scratch[k2].value == scratch[k2 + 1].value)
+    double *const rankOf = rank.data();
+    for (rt::Index k1 = 0; k1 < n;) {
+        rt::Index k2 = k1;
+        while (k2 + 1 < numbers && sorted[k2].value == sorted[k2 + 1].value)
             ++k2;
         const double shared = static_cast<double>(k1 + k2 + 2) / 2;
-        for (std::size_t k = k1; k <= k2; ++k)
-            rank[static_cast<std::size_t>(scratch[k].position)] = shared;
+        for (rt::Index k = k1; k <= k2; ++k)
+            rankOf[sorted[k].position] = shared;
         k1 = k2 + 1;
     }
 }

@@ -1,6 +1,7 @@
 // kest/ranks: ranks with ties given the mean of their positions, for Spearman's coefficient.
 #pragma once
 
+#include "Moments.h"
 #include "VectorView.h"
 
 #include <span>
@@ -18,6 +19,13 @@ struct PositionedValue {
 // Equal values share the mean of their sorted positions; NaN comes last, in order of appearance,
 // and never ties.
 void rankInto(VectorView x, std::span<double> rank, std::span<PositionedValue> scratch);
+
+// The mean of any n ranks exactly as meanOf computes it: ranks always sum to n (n + 1) / 2, a
+// sum of half-integers that no rounding touches, so the mean is (n + 1) / 2 with no correction.
+inline Mean meanOfRanks(rt::Index n)
+{
+    return {static_cast<double>(n + 1) / 2, 0};
+}
 
 // The ranks of each column of X.
 rt::Matrix ranks(const rt::Matrix &X);

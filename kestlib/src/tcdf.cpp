@@ -1,5 +1,6 @@
 #include "tcdf.h"
 
+#include "LogGamma.h"
 #include "betainc.h"
 #include "normcdf.h"
 
@@ -25,20 +26,28 @@ UnitPoint betaArgument(double x, double v)
 
 } // namespace
 
+StudentT::StudentT(double v) : v_(v), logInverseBeta_(logInverseBeta(v / 2, 0.5)) {}
+
 // The rules are checked from the one that overrides all others down to the first.
-double tcdf(double x, double v)
+double StudentT::cdf(double x) const
 {
+    const double v = v_;
     if (v <= 0 || std::isnan(x) || std::isnan(v))
         return std::numeric_limits<double>::quiet_NaN();
     if (x == 0 && v != 1)
         return 0.5;
     if (v != 1 && v < normcutoff) {
-        const double p = betainc(betaArgument(x, v), v / 2, 0.5) / 2;
+        const double p = betainc(betaArgument(x, v), v / 2, 0.5, logInverseBeta_) / 2;
         return x > 0 ? 1 - p : p;
     }
     if (v >= normcutoff)
         return normcdf(x, 0, 1);
     return 0.5 + std::atan(x) / std::numbers::pi;
+}
+
+double tcdf(double x, double v)
+{
+    return StudentT(v).cdf(x);
 }
 
 } // namespace kestlib

@@ -9,4 +9,19 @@ namespace kestlib
 // v <= 0 or NaN arguments.
 double tcdf(double x, double v);
 
+// tcdf for one v, with the log-gamma terms of its incomplete beta function computed once: a kest
+// run evaluates it thousands of times at only two numbers of degrees of freedom.
+class StudentT
+{
+  public:
+    explicit StudentT(double v);
+
+    double cdf(double x) const;
+    double degreesOfFreedom() const { return v_; }
+
+  private:
+    double v_;
+    double logInverseBeta_; // -ln B(v / 2, 1 / 2)
+};
+
 } // namespace kestlib

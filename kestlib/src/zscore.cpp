@@ -15,16 +15,21 @@ rt::Outputs Mzscore(int, const rt::Args &args)
 rt::Matrix zscore(const rt::Matrix &d)
 {
     const rt::Matrix columns = d.rows() == 1 ? rt::Matrix(d.transpose()) : d;
-    rt::Matrix z(columns.rows(), columns.cols());
-    for (rt::Index j = 0; j < columns.cols(); ++j) {
-        const Moments moments = momentsOf(columnOf(columns, j));
-        if (moments.allEqual) {
+    return zscore(columns, columnMoments(columns));
+}
+
+rt::Matrix zscore(const rt::Matrix &X, std::span<const Moments> moments)
+{
+    rt::Matrix z(X.rows(), X.cols());
+    for (rt::Index j = 0; j < X.cols(); ++j) {
+        const Moments &column = moments[static_cast<std::size_t>(j)];
+        if (column.allEqual) {
             z.col(j).setZero();
             continue;
         }
-        const double sd = moments.stdev == 0 ? 1 : moments.stdev;
-        for (rt::Index i = 0; i < columns.rows(); ++i)
-            z(i, j) = moments.mean.deviation(columns(i, j)) / sd;
+        const double sd = column.stdev == 0 ? 1 : column.stdev;
+        for (rt::Index i = 0; i < X.rows(); ++i)
+            z(i, j) = column.mean.deviation(X(i, j)) / sd;
     }
     return z;
 }

@@ -114,6 +114,25 @@ TEST_F(KestlibEntries, KestCFormWithoutOutPointersAndWithAHandler)
     EXPECT_EQ(reported, "nrows must be a whole number of at least 2.");
 }
 
+TEST_F(KestlibEntries, KestRefusesOutputsBeyondTheResultBudgetBeforeComputing)
+{
+    // Two objects by 1500 variables: 48 kB of input asking for a 1500 x 1500 rotation (18 MB).
+    const rt::Index c = 1500;
+    Owned Xt(rt::Matrix::Ones(2, c)), Xw(rt::Matrix::Ones(2, c)), n(scalar(2));
+    const size_t savedBudget = mlfGetResultBudget();
+    mlfSetResultBudget(1 << 20);
+    static std::string reported;
+    mlfSetErrorHandler([](const char *message) { reported = message; });
+    Owned KRR;
+    mxArray *result =
+        mlfKest(nullptr, &KRR.a, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Xt.a, Xw.a, n.a);
+    mlfSetResultBudget(savedBudget);
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(KRR.a, nullptr);
+    EXPECT_EQ(reported, "Run-time Error: Out of memory.");
+}
+
 TEST(KestlibLifecycle, InitialiseAgainAfterTerminate)
 {
     kestlibInitialize();

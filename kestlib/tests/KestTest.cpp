@@ -1,6 +1,7 @@
 // kest checked against an independent computation in long double (its own standardising, SVD,
 // ranks and Boost's t distribution) and on the cases whose results are known in closed form.
 #include "Arrays.h"
+#include "ParallelLoop.h"
 #include "kestlib.h"
 
 #include <boost/math/distributions/students_t.hpp>
@@ -297,6 +298,29 @@ TEST_F(Kest, ShapesWithOneFurtherTableAndWithNone)
     rt::Matrix longer(6, 3);
     longer << Xt.reverse(), Xt.topRows(2);
     EXPECT_TRUE(sameBits(kest(Xt, longer, 4)[2], one[2]));
+}
+
+TEST_F(Kest, SameBitsOnAnyNumberOfThreads)
+{
+    std::mt19937_64 random(21);
+    const Eigen::Index m = 30, c = 5;
+    const rt::Matrix Xt = normalTable(random, m, c);
+    // Ordinary tables, tied ones, and one with a constant column (its rotation from the SVD).
+    rt::Matrix Xw(9 * m, c);
+    for (Eigen::Index t = 0; t < 9; ++t)
+        Xw.middleRows(t * m, m) =
+            t % 3 == 1 ? likertTable(random, m, c) : normalTable(random, m, c);
+    Xw.middleRows(2 * m, m).col(3).setConstant(4);
+
+    kestlib::setLoopThreads(1);
+    const Results serial = kest(Xt, Xw, m);
+    for (unsigned threads : {2u, 3u, 16u}) {
+        kestlib::setLoopThreads(threads);
+        const Results parallel = kest(Xt, Xw, m);
+        for (std::size_t i = 0; i < outputCount; ++i)
+            EXPECT_TRUE(sameBits(parallel[i], serial[i])) << outputNames[i] << " on " << threads;
+    }
+    kestlib::setLoopThreads(0);
 }
 
 // Tables that are the target with its columns rearranged: the rotation undoes it exactly.
