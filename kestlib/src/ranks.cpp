@@ -15,6 +15,8 @@ namespace
 // From this length on, spreading the values over buckets before sorting beats one comparison
 // sort: a comparison sort spends about log2(n) unpredictable steps on each value.
 constexpr rt::Index bucketingFrom = 64;
+// More values than this in one bucket and the insertion sort would cost more than it saves.
+constexpr rt::Index crowdedBucket = 16;
 
 // The numbers of x, then its NaNs, each group in order of appearance; returns how many numbers.
 rt::Index gather(VectorView x, PositionedValue *scratch)
@@ -41,8 +43,9 @@ void sortByValue(PositionedValue *first, rt::Index count)
 
 // Sorts count numbers by value in place. Their range is cut into count buckets of equal width;
 // a value's bucket never decreases as the value grows (each step computing it is monotone under
-// rounding), so sorting every bucket sorts them all. Evenly spread values leave a few per
-// bucket; outliers crowd the others into few buckets, which the comparison sort then takes.
+// rounding), so with the buckets in order only values within a bucket are out of order, and an
+// insertion sort finishes in a few steps per value. Values crowded into a bucket (by an outlier,
+// say) would make that quadratic: then the comparison sort takes them all.
 void bucketSort(PositionedValue *values, rt::Index count, RankScratch &scratch)
 {
     double lo = values[0].value;
@@ -61,22 +64,26 @@ void bucketSort(PositionedValue *values, rt::Index count, RankScratch &scratch)
     };
     std::vector<rt::Index> &ends = scratch.bucketEnds;
     ends.assign(static_cast<std::size_t>(count), 0);
+    rt::Index fullest = 0;
     for (rt::Index k = 0; k < count; ++k)
-        ++ends[static_cast<std::size_t>(bucketOf(values[k].value))];
+        fullest = std::max(fullest, ++ends[static_cast<std::size_t>(bucketOf(values[k].value))]);
+    if (fullest > crowdedBucket) {
+        sortByValue(values, count);
+        return;
+    }
     rt::Index end = 0;
     for (rt::Index &e : ends)
         e = end += e;
-    // Filled from the back, so each bucket's end moves down to its start.
     PositionedValue *bucketed = scratch.bucketed.data();
-    for (rt::Index k = count - 1; k >= 0; --k)
+    for (rt::Index k = 0; k < count; ++k)
         bucketed[--ends[static_cast<std::size_t>(bucketOf(values[k].value))]] = values[k];
-    for (rt::Index b = 0; b < count; ++b) {
-        const rt::Index first = ends[static_cast<std::size_t>(b)];
-        const rt::Index last = b + 1 < count ? ends[static_cast<std::size_t>(b + 1)] : count;
-        if (last - first > 1)
-            sortByValue(bucketed + first, last - first);
+    for (rt::Index i = 0; i < count; ++i) {
+        const PositionedValue v = bucketed[i];
+        rt::Index j = i;
+        for (; j > 0 && v.value < values[j - 1].value; --j)
+            values[j] = values[j - 1];
+        values[j] = v;
     }
-    std::copy(bucketed, bucketed + count, values);
 }
 
 } // namespace

@@ -265,8 +265,9 @@ TEST(Ranks, LongVectorsRankAsCounted)
     rt::Matrix infinite = vector(100, [&] { return normal(random); });
     infinite(0) = -INFINITY;
     infinite(9) = INFINITY;
-    rt::Matrix signedZeros = vector(100, [&] { return likert(random) - 3.0; });
-    signedZeros(4) = -0.0;
+    rt::Matrix signedZeros = vector(100, [&] { return normal(random); });
+    signedZeros(4) = signedZeros(30) = -0.0;
+    signedZeros(9) = 0.0;
     const struct {
         const char *name;
         rt::Matrix x;
