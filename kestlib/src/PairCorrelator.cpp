@@ -11,11 +11,10 @@ namespace kestlib
 void PairCorrelator::reserve(rt::Index length)
 {
     const auto n = static_cast<std::size_t>(length);
-    if (sorted_.size() >= n)
+    if (rank1_.size() >= n)
         return;
     rank1_.resize(n);
     rank2_.resize(n);
-    sorted_.resize(n);
 }
 
 const StudentT &PairCorrelator::distributionFor(double N)
@@ -58,14 +57,14 @@ PairCorrelator::Result PairCorrelator::correlate(VectorView x1, const Mean &mean
 PairCorrelator::Result PairCorrelator::spearman(VectorView x1, VectorView x2)
 {
     reserve(x1.size);
-    rankInto(x1, rank1_, sorted_);
+    rankInto(x1, rank1_, rankScratch_);
     return spearmanRanked(headOf(rank1_, x1.size), x2);
 }
 
 PairCorrelator::Result PairCorrelator::spearmanRanked(VectorView ranks1, VectorView x2)
 {
     reserve(x2.size);
-    rankInto(x2, rank2_, sorted_);
+    rankInto(x2, rank2_, rankScratch_);
     const Mean mean = meanOfRanks(x2.size);
     return correlate(ranks1, mean, headOf(rank2_, x2.size), mean);
 }

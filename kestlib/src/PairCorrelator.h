@@ -36,7 +36,7 @@ class PairCorrelator
     const StudentT &distributionFor(double N);
 
     std::vector<double> rank1_, rank2_;
-    std::vector<PositionedValue> sorted_;
+    RankScratch rankScratch_;
     std::vector<StudentT> distributions_; // one per length seen; kest uses two
 };
 

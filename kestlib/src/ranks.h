@@ -5,6 +5,7 @@
 #include "VectorView.h"
 
 #include <span>
+#include <vector>
 
 namespace kestlib
 {
@@ -15,10 +16,17 @@ struct PositionedValue {
     rt::Index position;
 };
 
-// Ranks 1..n of the values of x into rank (n elements) by one sort, in scratch (n elements).
-// Equal values share the mean of their sorted positions; NaN comes last, in order of appearance,
-// and never ties.
-void rankInto(VectorView x, std::span<double> rank, std::span<PositionedValue> scratch);
+// Working space of rankInto, grown to the longest vector seen.
+struct RankScratch {
+    std::vector<PositionedValue> values;   // the numbers of the vector, then its NaNs
+    std::vector<PositionedValue> bucketed; // the numbers spread over buckets by value
+    std::vector<rt::Index> bucketEnds;
+};
+
+// Ranks 1..n of the values of x into rank (n elements), from their sorted order. Equal values
+// share the mean of their sorted positions; NaN comes last, in order of appearance, and never
+// ties.
+void rankInto(VectorView x, std::span<double> rank, RankScratch &scratch);
 
 // The mean of any n ranks exactly as meanOf computes it: ranks always sum to n (n + 1) / 2, a
 // sum of half-integers that no rounding touches, so the mean is (n + 1) / 2 with no correction.

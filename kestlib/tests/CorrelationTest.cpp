@@ -226,6 +226,65 @@ TEST(Ranks, TiesShareTheMeanPosition)
         EXPECT_EQ(call(kestlib::mlxKest_ranks, 1, {c.X})[0], c.RANK) << c.X;
 }
 
+// Rank i = 1 + (numbers below) + (other numbers equal) / 2, counted directly; NaNs after the
+// numbers in order of appearance.
+rt::Matrix countedRanks(const rt::Matrix &x)
+{
+    rt::Matrix rank(x.rows(), 1);
+    double nansSoFar = 0;
+    const double numbers = static_cast<double>((x.array() == x.array()).count());
+    for (rt::Index i = 0; i < x.rows(); ++i) {
+        if (std::isnan(x(i))) {
+            rank(i) = numbers + ++nansSoFar;
+            continue;
+        }
+        const double below = static_cast<double>((x.array() < x(i)).count());
+        const double equal = static_cast<double>((x.array() == x(i)).count());
+        rank(i) = 1 + below + (equal - 1) / 2;
+    }
+    return rank;
+}
+
+// Long vectors are spread over buckets by value before sorting: spread, crowding and values the
+// bucket arithmetic cannot take must all rank as a direct count does.
+TEST(Ranks, LongVectorsRankAsCounted)
+{
+    std::mt19937_64 random(17);
+    std::normal_distribution<double> normal;
+    std::uniform_int_distribution<int> likert(1, 5);
+    auto vector = [&](rt::Index n, auto &&value) {
+        rt::Matrix x(n, 1);
+        for (double &v : x.reshaped())
+            v = value();
+        return x;
+    };
+    rt::Matrix outlier = vector(300, [&] { return normal(random); });
+    outlier(7) = 1e300;
+    rt::Matrix withNaN = vector(200, [&] { return normal(random); });
+    withNaN(3) = withNaN(150) = nan;
+    rt::Matrix infinite = vector(100, [&] { return normal(random); });
+    infinite(0) = -INFINITY;
+    infinite(9) = INFINITY;
+    rt::Matrix signedZeros = vector(100, [&] { return normal(random); });
+    signedZeros(4) = signedZeros(30) = -0.0;
+    signedZeros(9) = 0.0;
+    const struct {
+        const char *name;
+        rt::Matrix x;
+    } cases[] = {
+        {"normal", vector(2000, [&] { return normal(random); })},
+        {"ties", vector(500, [&] { return static_cast<double>(likert(random)); })},
+        {"outlier", outlier},
+        {"NaN", withNaN},
+        {"infinite", infinite},
+        {"signed zeros", signedZeros},
+        {"tiny range", vector(100, [&] { return 1e-310 * likert(random); })},
+        {"all equal", rt::Matrix::Constant(80, 1, 2.5)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(call(kestlib::mlxKest_ranks, 1, {c.x})[0], countedRanks(c.x)) << c.name;
+}
+
 TEST(Trisqmat, PairsToASymmetricMatrix)
 {
     const auto lower = call(kestlib::mlxKest_trisqmat, 1, {column({0.1, 0.2, 0.3})});
