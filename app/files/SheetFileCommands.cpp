@@ -2,6 +2,7 @@
 
 #include "SheetFiles.h"
 #include "common/BusyCursor.h"
+#include "common/ExplainedError.h"
 #include "common/Prompter.h"
 #include "sheet/SheetCommands.h"
 #include "sheet/SheetModel.h"
@@ -107,8 +108,8 @@ bool SheetFileCommands::write(const QString &path)
     try {
         BusyCursor busy;
         sheetfiles::saveNativeSheet(path, window_.sheetModel().sheet());
-    } catch (const std::exception &) {
-        window_.prompter().error(&window_, SaveFailed);
+    } catch (const std::exception &failure) {
+        window_.prompter().error(&window_, withExplanation(SaveFailed, failure));
         return false;
     }
     window_.sheetModel().setModified(false);

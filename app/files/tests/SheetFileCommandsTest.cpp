@@ -1,4 +1,5 @@
 #include "CommandWindow.h"
+#include "sheet/SheetCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,24 @@ TEST_F(SheetFileCommandsTest, SaveAsNamesTheSheetOnlyWhenTheFileWasWritten)
     EXPECT_EQ(readFile("b.vtl"), TwoObjects);
     // The dialog opens where it last saved.
     EXPECT_EQ(chooser.requests().back().folder, folder.path() + "/missing");
+}
+
+// A line break in a cell cannot go into a sheet file: the message says which cell.
+TEST_F(SheetFileCommandsTest, ACellTheFileCannotHoldIsNamedAndTheFileKept)
+{
+    openModifiedSheet();
+    const QByteArray before = readFile("a.vtl");
+    Sheet broken = sheet();
+    broken.setCell(1, 2, QStringLiteral("two\nlines"));
+    window.commands().replaceSheet(broken);
+    const State changed = state();
+    window.actions().FileSave1->trigger();
+    EXPECT_EQ(state(), changed);
+    EXPECT_EQ(readFile("a.vtl"), before);
+    EXPECT_EQ(prompter.texts(Kind::Error),
+              QStringList({"Σφάλμα κατά την αποθήκευση του αρχείου.\nΤο κελί στη γραμμή 2 («b») "
+                           "και στη στήλη 1 («x») περιέχει αλλαγή γραμμής, που δεν γράφεται σε "
+                           "αρχείο Vistrel."}));
 }
 
 TEST_F(SheetFileCommandsTest, AFailedOpenLeavesEverythingAsItWas)

@@ -1,6 +1,7 @@
 #include "SheetFiles.h"
 #include "SheetFileError.h"
 #include "SheetGrid.h"
+#include "common/ExplainedError.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,7 @@ TEST_F(SheetFilesTest, AFailedSaveLeavesThePreviousFile)
     const QByteArray before = bytesOf("keep.vtl");
     Sheet broken;
     broken.setCell(1, 1, QStringLiteral("two\nlines"));
-    EXPECT_THROW(sheetfiles::saveNativeSheet(path("keep.vtl"), broken), SheetFileError);
+    EXPECT_THROW(sheetfiles::saveNativeSheet(path("keep.vtl"), broken), ExplainedError);
     EXPECT_EQ(bytesOf("keep.vtl"), before);
     EXPECT_THROW(sheetfiles::saveNativeSheet(path("missing/x.vtl"), Sheet()), SheetFileError);
     EXPECT_THROW(sheetfiles::exportDelimitedText(folder.path(), Sheet(), u'\t'), SheetFileError);
