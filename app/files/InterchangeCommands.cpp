@@ -4,8 +4,8 @@
 #include "InterchangeFilters.h"
 #include "SheetFiles.h"
 #include "TOptionsFrm.h"
-#include "TextFile.h"
 #include "common/BusyCursor.h"
+#include "common/ExplainedError.h"
 #include "common/NumberText.h"
 #include "common/Prompter.h"
 #include "sheet/SheetCommands.h"
@@ -135,9 +135,9 @@ bool InterchangeCommands::exportText(const QString &path)
         BusyCursor busy;
         const QString text =
             copyGridToClipboard(window_.sheetModel().sheet(), options_.delimiter());
-        textfile::write(path, text);
-    } catch (const std::exception &) {
-        window_.prompter().error(&window_, ExportFailed);
+        sheetfiles::writeDelimitedText(path, text);
+    } catch (const std::exception &failure) {
+        window_.prompter().error(&window_, withExplanation(ExportFailed, failure));
         return false;
     }
     window_.prompter().information(&window_, exportedMessage(path));

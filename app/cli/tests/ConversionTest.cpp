@@ -107,8 +107,9 @@ TEST(CliConversion, TheCornerLabelAloneLosesItsBlanksInASpaceDelimitedText)
                     "space"})
                   .code,
               ExitCode::Success);
-    EXPECT_TRUE(readBytes(scratch.path("out.txt")).startsWith("\xc3/\xd3 "))
-        << "the corner, in the Greek code page, then the names";
+    EXPECT_TRUE(readBytes(scratch.path("out.txt"))
+                    .startsWith("\xEF\xBB\xBF" + QStringLiteral("Γ/Σ ").toUtf8()))
+        << "the corner, in UTF-8, then the names";
 }
 
 TEST(CliConversion, ReadsTheChosenWorksheetOfAWorkbook)
@@ -253,7 +254,8 @@ TEST(CliConversion, ReplacesTheOutputKeepingItsPermissions)
     QFile::setPermissions(scratch.path("out.txt"), permissions);
     ASSERT_EQ(call({"--convert", scratch.path("in.vtl"), scratch.path("out.txt")}).code,
               ExitCode::Success);
-    EXPECT_TRUE(readBytes(scratch.path("out.txt")).startsWith("\xc3 / \xd3\t"));
+    EXPECT_TRUE(readBytes(scratch.path("out.txt"))
+                    .startsWith("\xEF\xBB\xBF" + QStringLiteral("Γ / Σ\t").toUtf8()));
     const QFile::Permissions ownerGroupOther(QFlag(0x7077));
     EXPECT_EQ(QFile::permissions(scratch.path("out.txt")) & ownerGroupOther, permissions);
 

@@ -24,8 +24,8 @@ TEST_F(InterchangeCommandsTest, ExportsTheGridAndLeavesItOnTheClipboard)
     options.delimiterGroup()->button(1)->click();
     chooser.answer({chosen(path("out.txt"), 2)});
     window.actions().ExportXLSData->trigger();
-    const QByteArray expected = "\xC3 / \xD3;x;C\r\na;1,5;1\r\nb;2,5;1\r\n";
-    EXPECT_EQ(readFile("out.txt"), expected);
+    EXPECT_EQ(readFile("out.txt"),
+              "\xEF\xBB\xBF" + QStringLiteral("Γ / Σ;x;C\r\na;1,5;1\r\nb;2,5;1\r\n").toUtf8());
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QString::fromUtf8("Γ / Σ;x;C\r\na;1,5;1\r\nb;2,5;1\r\n"));
     EXPECT_EQ(state(), before);
@@ -50,8 +50,12 @@ TEST_F(InterchangeCommandsTest, AFailedExportSaysSoAndKeepsThePreviousFile)
     chooser.answer({chosen(path("missing/out.txt"), 2), chosen(folder.path(), 2)});
     window.actions().ExportXLSData->trigger();
     window.actions().ExportXLSData->trigger();
-    EXPECT_EQ(prompter.texts(Kind::Error),
-              QStringList(2, "Σφάλμα κατά την εξαγωγή δεδομένων σε αρχείο κειμένου."));
+    const QStringList errors = prompter.texts(Kind::Error);
+    ASSERT_EQ(errors.size(), 2);
+    for (const QString &error : errors)
+        EXPECT_TRUE(error.startsWith("Σφάλμα κατά την εξαγωγή δεδομένων σε αρχείο κειμένου.\n"
+                                     "Το αρχείο "))
+            << error.toStdString();
     EXPECT_EQ(readFile("out.txt"), "old");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Γ / Σ\t1\tC\r\n1\t\t\r\n");
 }

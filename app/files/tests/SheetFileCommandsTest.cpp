@@ -54,8 +54,10 @@ TEST_F(SheetFileCommandsTest, SaveAsNamesTheSheetOnlyWhenTheFileWasWritten)
     chooser.answer({chosen(path("missing/b.vtl"))});
     EXPECT_FALSE(files.FileSaveAsExecute());
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(prompter.texts(Kind::Error),
-              QStringList({"Σφάλμα κατά την αποθήκευση του αρχείου."}));
+    ASSERT_EQ(prompter.texts(Kind::Error).size(), 1);
+    EXPECT_TRUE(prompter.texts(Kind::Error)[0].startsWith(
+        "Σφάλμα κατά την αποθήκευση του αρχείου.\nΤο αρχείο " + path("missing/b.vtl") +
+        " δεν γράφτηκε"));
 
     chooser.answer({chosen(path("b.vtl"))});
     EXPECT_TRUE(files.FileSaveAsExecute());
