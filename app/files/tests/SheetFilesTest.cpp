@@ -1,4 +1,5 @@
 #include "SheetFiles.h"
+#include "FailingDisks.h"
 #include "GeneratedTexts.h"
 #include "NativeSheetFormat.h"
 #include "SheetFileError.h"
@@ -7,11 +8,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+#include <memory>
 #include <random>
 
 namespace
@@ -118,6 +123,52 @@ TEST_F(SheetFilesTest, AFailedSaveLeavesThePreviousFile)
     EXPECT_THROW(sheetfiles::saveNativeSheet(path("missing/x.vtl"), Sheet()), ExplainedError);
     EXPECT_THROW(sheetfiles::exportDelimitedText(folder.path(), Sheet(), u'\t'), ExplainedError);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"keep.vtl"}));
+}
+
+// A sheet larger than the room left: the disk fills up while it is written.
+Sheet largeSheet()
+{
+    Sheet sheet(3000, 8);
+    for (int row = 1; row <= sheet.objectCount(); ++row)
+        for (int column = 1; column <= sheet.columnCount(); ++column)
+            sheet.setCell(column, row, QString::number(row * 0.125 + column, 'f', 3));
+    return sheet;
+}
+
+TEST_F(SheetFilesTest, AFullDiskLeavesThePreviousFileAndSaysWhy)
+{
+    const std::pair<const char *, std::function<void(const QString &, const Sheet &)>> writers[] = {
+        {"sheet file", &sheetfiles::saveNativeSheet},
+        {"text", [](const QString &path, const Sheet &sheet) {
+             sheetfiles::exportDelimitedText(path, sheet, u';');
+         }}};
+    const Sheet large = largeSheet();
+    for (const auto &[what, write] : writers) {
+        SCOPED_TRACE(what);
+        SmallDisk disk(64 * 1024);
+        const struct {
+            QString target;
+            std::function<std::shared_ptr<void>()> failing;
+        } failures[] = {
+            {path("limited"), [] { return std::make_shared<FileSizeLimit>(64 * 1024); }},
+            {disk.mounted() ? disk.path("data") : QString(), [] { return nullptr; }},
+        };
+        for (const auto &[target, failing] : failures) {
+            if (target.isEmpty()) {
+                std::cout << "no small disk can be mounted here; only the size limit is tried\n";
+                continue;
+            }
+            write(target, Sheet());
+            const QByteArray before = contentsOf(target);
+            const std::shared_ptr<void> failingWhileItLives = failing();
+            EXPECT_THROW(write(target, large), ExplainedError) << target.toStdString();
+            EXPECT_EQ(contentsOf(target), before);
+            EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList(QFileInfo(target).fileName()))
+                << "a temporary file was left";
+            QFile::remove(target);
+        }
+    }
 }
 
 TEST_F(SheetFilesTest, RefusesFilesThatCannotBeRead)
