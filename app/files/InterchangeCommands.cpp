@@ -84,7 +84,7 @@ void InterchangeCommands::importWorkbook(const QString &path)
         return;
     sheet->setModified(true);
     window_.commands().replaceSheet(std::move(*sheet));
-    showImported(path);
+    showImported();
 }
 
 bool InterchangeCommands::importText(const QString &path)
@@ -99,16 +99,17 @@ bool InterchangeCommands::importText(const QString &path)
         window_.prompter().error(&window_, ImportFailed);
         return false;
     }
-    showImported(path);
+    showImported();
     window_.prompter().information(&window_, importedMessage(path));
     return true;
 }
 
-// An import keeps the current file name: Save still writes the sheet file that was current.
-void InterchangeCommands::showImported(const QString &path)
+// An imported sheet is untitled: Save asks for a name rather than replace the sheet file that was
+// open before, and the caption does not pass the imported file off as the document.
+void InterchangeCommands::showImported()
 {
     window_.enableAnalysis();
-    window_.showCaptionFor(path);
+    window_.setDocument(QString());
     window_.updateStatusLine();
 }
 

@@ -46,8 +46,7 @@ void SheetFileCommands::FileNewExecute()
     if (!window_.canDiscardChanges())
         return;
     window_.showNewSheetDialog();
-    window_.setCurrentFileName(QString());
-    window_.showCaptionFor(TMainForm::UntitledName);
+    window_.setDocument(QString());
     window_.updateStatusLine();
 }
 
@@ -73,8 +72,7 @@ bool SheetFileCommands::openFile(const QString &path)
         return false;
     }
     window_.enableAnalysis();
-    window_.setCurrentFileName(path);
-    window_.showCaptionFor(path);
+    window_.setDocument(path);
     window_.updateStatusLine();
     return true;
 }

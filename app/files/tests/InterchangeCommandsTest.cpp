@@ -1,5 +1,6 @@
 #include "CommandWindow.h"
 #include "common/NumberText.h"
+#include "files/SheetFiles.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -60,7 +61,7 @@ TEST_F(InterchangeCommandsTest, AFailedExportSaysSoAndKeepsThePreviousFile)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Γ / Σ\t1\tC\r\n1\t\t\r\n");
 }
 
-TEST_F(InterchangeCommandsTest, ImportsTextKeepingTheFileNameAndTheFlag)
+TEST_F(InterchangeCommandsTest, ImportsTextAsAnUntitledSheetKeepingTheFlag)
 {
     openModifiedSheet();
     writeFile("in.txt", "h,p,q\r\nr1,1,2\r\nr2,3");
@@ -69,8 +70,8 @@ TEST_F(InterchangeCommandsTest, ImportsTextKeepingTheFileNameAndTheFlag)
     chooser.answer({chosen(path("in.txt"), 2)});
     window.actions().ImportXLSData->trigger();
     EXPECT_EQ(grid(), Grid({{"h", "p", "q"}, {"r1", "1", "2"}, {"r2", "3", ""}}));
-    EXPECT_EQ(window.windowTitle(), path("in.txt") + " - Vistrel v1.0");
-    EXPECT_EQ(window.currentFileName(), path("a.vtl"));
+    EXPECT_EQ(window.windowTitle(), "Δίχως Όνομα - Vistrel v1.0");
+    EXPECT_EQ(window.currentFileName(), QString());
     EXPECT_TRUE(sheet().isModified());
     EXPECT_EQ(prompter.texts(Kind::Information),
               QStringList({"Η εισαγωγή δεδομένων από το αρχείο " + path("in.txt") +
@@ -79,10 +80,43 @@ TEST_F(InterchangeCommandsTest, ImportsTextKeepingTheFileNameAndTheFlag)
     EXPECT_EQ(request.selectedEntry, 1);
     EXPECT_EQ(request.filter.text(), "Αρχείο Excel XP/2003/2007 (*.xls; *.xlsx)|*.xls; *.xlsx|"
                                      "Κείμενο (Οριοθετημένο με κόμμα) (*.txt)|*.txt");
+}
 
-    // Save still writes the sheet file that was current before the import.
-    window.actions().FileSave1->trigger();
-    EXPECT_EQ(readFile("a.vtl"), "2\r\n2\r\np\r\nq\r\nr1\r\nr2\r\n1\r\n2\r\n3\r\n\r\n");
+// Save after an import, by Ctrl+S or by Ναι to the question, asks for a name: the sheet file that
+// was open before keeps its own data.
+TEST_F(InterchangeCommandsTest, SaveAfterAnImportAsksForANameAndKeepsTheEarlierFile)
+{
+    writeFile("in.txt", "h\tv\tC\r\no\t1\t1\r\n");
+    interchange.setWorkbookInterchange(
+        {[](const QString &) {
+             return std::optional<Sheet>(sheetOf({{"Γ / Σ", "v", "C"}, {"o", "1", "1"}}));
+         },
+         {}});
+    const FileChooser::Choice imports[] = {chosen(path("in.txt"), 2), chosen(path("w.xlsx"), 1)};
+    for (const FileChooser::Choice &imported : imports) {
+        SCOPED_TRACE(imported.path.toStdString());
+        openModifiedSheet();
+        const QByteArray earlier = readFile("a.vtl");
+        prompter.answerQuestions({Answer::No});
+        chooser.answer({imported});
+        window.actions().ImportXLSData->trigger();
+        EXPECT_EQ(window.windowTitle(), "Δίχως Όνομα - Vistrel v1.0");
+        EXPECT_EQ(grid()[1], QStringList({"o", "1", "1"}));
+
+        const qsizetype asked = chooser.requests().size();
+        window.actions().FileSave1->trigger();
+        ASSERT_EQ(chooser.requests().size(), asked + 1);
+        EXPECT_EQ(chooser.requests().back().purpose, FileChooser::Purpose::Save);
+        EXPECT_EQ(chooser.requests().back().filter.text(), SheetFileCommands::Filter);
+
+        prompter.answerQuestions({Answer::Yes});
+        chooser.answer({chosen(path("b.vtl"))});
+        window.actions().FileOpen->trigger();
+        EXPECT_EQ(readFile("a.vtl"), earlier);
+        EXPECT_EQ(gridOf(sheetfiles::openNativeSheet(path("b.vtl")))[1],
+                  QStringList({"o", "1", "1"}));
+        EXPECT_EQ(window.currentFileName(), path("b.vtl"));
+    }
 }
 
 TEST_F(InterchangeCommandsTest, AFailedImportLeavesEverythingAsItWas)
@@ -127,8 +161,8 @@ TEST_F(InterchangeCommandsTest, TheWorkbookEntryGoesThroughTheHook)
     EXPECT_EQ(calls, QStringList({"export " + path("w.xlsx") + " x", "import " + path("w.xlsx")}));
     EXPECT_EQ(grid(), Grid({{"Γ / Σ", "v", "C"}, {"o", "1", "1"}}));
     EXPECT_TRUE(sheet().isModified());
-    EXPECT_EQ(window.currentFileName(), path("a.vtl"));
-    EXPECT_EQ(window.windowTitle(), path("w.xlsx") + " - Vistrel v1.0");
+    EXPECT_EQ(window.currentFileName(), QString());
+    EXPECT_EQ(window.windowTitle(), "Δίχως Όνομα - Vistrel v1.0");
 }
 
 TEST_F(InterchangeCommandsTest, OptionsStartWithCommaAndTabAndApplyAtOnce)
