@@ -69,7 +69,7 @@ void InterchangeCommands::ImportXLSDataExecute()
         chooser_.choose(&window_, {FileChooser::Purpose::Open, filter, 1, QString(), QString()});
     if (!choice)
         return;
-    if (choice->entry == 1)
+    if (interchangefilters::isWorkbookChoice(choice->path, choice->entry))
         importWorkbook(choice->path);
     else
         importText(choice->path);
@@ -122,7 +122,7 @@ void InterchangeCommands::ExportXLSDataExecute()
     if (!choice)
         return;
     lastExportEntry_ = choice->entry;
-    if (choice->entry != 1) {
+    if (!interchangefilters::isWorkbookChoice(choice->path, choice->entry)) {
         exportText(choice->path);
         return;
     }
