@@ -1,10 +1,12 @@
 #include "SheetFileIO.h"
 
 #include "CommandFailure.h"
+#include "common/ExplainedError.h"
 #include "files/InterchangeCommands.h"
 #include "files/SheetFileCommands.h"
 #include "files/SheetFileError.h"
 #include "files/SheetFiles.h"
+#include "files/UnsavableCell.h"
 #include "files/workbook/WorkbookCommands.h"
 #include "files/workbook/WorkbookFiles.h"
 
@@ -25,28 +27,20 @@ template <typename Work> auto failingWith(const QString &sentence, Work &&work)
     } catch (const SheetFileError &error) {
         throw CommandFailure(ExitCode::FileFailed,
                              sentence + u'\n' + QString::fromUtf8(error.what()));
+    } catch (const ExplainedError &error) {
+        throw CommandFailure(ExitCode::FileFailed, withExplanation(sentence, error));
     } catch (const std::bad_alloc &) {
         throw CommandFailure(ExitCode::FileFailed, sentence + QStringLiteral("\nout of memory"));
     }
 }
 
-QString delimiterName(QChar delimiter)
+QString delimiterContent(QChar delimiter)
 {
     if (delimiter == u'\t')
-        return QStringLiteral("the tab");
+        return QStringLiteral("τον χαρακτήρα Tab");
     if (delimiter == u' ')
-        return QStringLiteral("a space");
-    return QStringLiteral("'%1'").arg(delimiter);
-}
-
-// The cell's text on one line of a message, cut short when long.
-QString shown(std::string_view text)
-{
-    constexpr qsizetype Longest = 40;
-    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (shown.size() > Longest)
-        shown = shown.first(Longest) + QStringLiteral("...");
-    return shown.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+        return QStringLiteral("διάστημα");
+    return QStringLiteral("τον οριοθέτη «%1»").arg(delimiter);
 }
 
 // The first cell a delimited text cannot carry; the delimiters are ASCII, so bytes will do.
@@ -54,18 +48,14 @@ void checkDelimitable(const Sheet &sheet, QChar delimiter)
 {
     const char byte = static_cast<char>(delimiter.unicode());
     sheet.visitCells([&](int column, int row, std::string_view text) {
-        const bool breaks = text.find_first_of("\r\n") != std::string_view::npos;
-        if (!breaks && text.find(byte) == std::string_view::npos)
-            return;
-        const QString what = breaks ? QStringLiteral("a line break") : delimiterName(delimiter);
-        throw CommandFailure(
-            ExitCode::FileFailed,
-            InterchangeCommands::ExportFailed +
-                QStringLiteral("\nline %1, field %2 (\"%3\") holds %4, which delimited text "
-                               "cannot keep")
-                    .arg(row + 1)
-                    .arg(column + 1)
-                    .arg(shown(text), what));
+        if (text.find_first_of("\r\n") != std::string_view::npos)
+            throw unsavableCell(
+                sheet, column, row,
+                QStringLiteral("αλλαγή γραμμής, που δεν γράφεται σε αρχείο κειμένου"));
+        if (text.find(byte) != std::string_view::npos)
+            throw unsavableCell(sheet, column, row,
+                                delimiterContent(delimiter) +
+                                    QStringLiteral(", που χωρίζει τα κελιά του αρχείου κειμένου"));
     });
 }
 

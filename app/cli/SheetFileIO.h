@@ -26,8 +26,9 @@ struct SheetReading {
 Sheet readSheet(const QString &path, SheetFileKind kind, const SheetReading &reading);
 
 // `delimiter` is that of a text output. No cell of such an output may hold it, nor a line
-// break: the format has no quoting, and the file would read back shifted. The program's own
-// corner label alone is written without its delimiter characters instead.
+// break: the format quotes only a cell that begins with a quote, and the file would read back
+// shifted; the message names the cell. The program's own corner label alone is written without
+// its delimiter characters instead.
 void writeSheet(const QString &path, SheetFileKind kind, const Sheet &sheet, QChar decimal,
                 QChar delimiter);
 

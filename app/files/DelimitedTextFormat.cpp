@@ -1,8 +1,8 @@
 #include "DelimitedTextFormat.h"
 
 #include "CellText.h"
+#include "DelimitedFields.h"
 #include "SheetLimits.h"
-#include "TextLines.h"
 
 #include <algorithm>
 
@@ -14,27 +14,38 @@ namespace
 
 struct Extent {
     qint64 lines = 0;
-    qint64 mostDelimiters = 0;
+    qint64 mostFields = 0;
 };
 
 // Sizes the sheet before any cell is made, so that an oversized file is refused cheaply.
 Extent measure(QStringView text, QChar delimiter)
 {
     Extent extent;
-    TextLines lines(text);
-    QStringView line;
-    while (lines.next(line)) {
+    DelimitedFields fields(text, delimiter);
+    DelimitedFields::Field field;
+    qint64 inLine = 0;
+    while (fields.next(field)) {
+        ++inLine;
+        if (!field.endsLine)
+            continue;
         ++extent.lines;
-        extent.mostDelimiters = std::max<qint64>(extent.mostDelimiters, line.count(delimiter));
+        extent.mostFields = std::max(extent.mostFields, inLine);
+        inLine = 0;
     }
     return extent;
 }
 
-void fillRow(Sheet &sheet, int row, QStringView line, QChar delimiter, CellText &cell)
+// A cell that begins with a quote is written quoted, so that reading it back does not take its
+// own quotes for the quoting of a field.
+void appendCell(QString &text, const QString &cell)
 {
-    int column = 0;
-    for (QStringView field : line.tokenize(delimiter))
-        sheet.setCell(column++, row, cell.of(field));
+    if (!cell.startsWith(u'"')) {
+        text += cell;
+        return;
+    }
+    text += u'"';
+    text += QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    text += u'"';
 }
 
 } // namespace
@@ -46,7 +57,7 @@ QString text(const Sheet &sheet, QChar delimiter)
         for (int column = 0; column <= sheet.columnCount(); ++column) {
             if (column > 0)
                 text += delimiter;
-            text += sheet.cell(column, row);
+            appendCell(text, sheet.cell(column, row));
         }
         text += u"\r\n";
     }
@@ -57,14 +68,19 @@ Sheet parse(QStringView text, QChar delimiter)
 {
     const Extent extent = measure(text, delimiter);
     const qint64 objects = std::max<qint64>(1, extent.lines - 1);
-    const qint64 columns = std::max<qint64>(1, extent.mostDelimiters);
+    const qint64 columns = std::max<qint64>(1, extent.mostFields - 1);
     sheetlimits::check(objects, columns);
     Sheet sheet(static_cast<int>(objects), static_cast<int>(columns));
-    TextLines lines(text);
-    QStringView line;
+    DelimitedFields fields(text, delimiter);
+    DelimitedFields::Field field;
     CellText cell;
-    for (int row = 0; lines.next(line); ++row)
-        fillRow(sheet, row, line, delimiter, cell);
+    for (int row = 0, column = 0; fields.next(field); ++column) {
+        sheet.setCell(column, row, cell.of(field.text));
+        if (field.endsLine) {
+            ++row;
+            column = -1;
+        }
+    }
     return sheet;
 }
 

@@ -4,8 +4,8 @@
 #include "InterchangeFilters.h"
 #include "SheetFiles.h"
 #include "TOptionsFrm.h"
-#include "TextFile.h"
 #include "common/BusyCursor.h"
+#include "common/ExplainedError.h"
 #include "common/NumberText.h"
 #include "common/Prompter.h"
 #include "sheet/SheetCommands.h"
@@ -69,7 +69,7 @@ void InterchangeCommands::ImportXLSDataExecute()
         chooser_.choose(&window_, {FileChooser::Purpose::Open, filter, 1, QString(), QString()});
     if (!choice)
         return;
-    if (choice->entry == 1)
+    if (interchangefilters::isWorkbookChoice(choice->path, choice->entry))
         importWorkbook(choice->path);
     else
         importText(choice->path);
@@ -84,7 +84,7 @@ void InterchangeCommands::importWorkbook(const QString &path)
         return;
     sheet->setModified(true);
     window_.commands().replaceSheet(std::move(*sheet));
-    showImported(path);
+    showImported();
 }
 
 bool InterchangeCommands::importText(const QString &path)
@@ -99,16 +99,17 @@ bool InterchangeCommands::importText(const QString &path)
         window_.prompter().error(&window_, ImportFailed);
         return false;
     }
-    showImported(path);
+    showImported();
     window_.prompter().information(&window_, importedMessage(path));
     return true;
 }
 
-// An import keeps the current file name: Save still writes the sheet file that was current.
-void InterchangeCommands::showImported(const QString &path)
+// An imported sheet is untitled: Save asks for a name rather than replace the sheet file that was
+// open before, and the caption does not pass the imported file off as the document.
+void InterchangeCommands::showImported()
 {
     window_.enableAnalysis();
-    window_.showCaptionFor(path);
+    window_.setDocument(QString());
     window_.updateStatusLine();
 }
 
@@ -121,7 +122,7 @@ void InterchangeCommands::ExportXLSDataExecute()
     if (!choice)
         return;
     lastExportEntry_ = choice->entry;
-    if (choice->entry != 1) {
+    if (!interchangefilters::isWorkbookChoice(choice->path, choice->entry)) {
         exportText(choice->path);
         return;
     }
@@ -135,9 +136,9 @@ bool InterchangeCommands::exportText(const QString &path)
         BusyCursor busy;
         const QString text =
             copyGridToClipboard(window_.sheetModel().sheet(), options_.delimiter());
-        textfile::write(path, text);
-    } catch (const std::exception &) {
-        window_.prompter().error(&window_, ExportFailed);
+        sheetfiles::writeDelimitedText(path, text);
+    } catch (const std::exception &failure) {
+        window_.prompter().error(&window_, withExplanation(ExportFailed, failure));
         return false;
     }
     window_.prompter().information(&window_, exportedMessage(path));

@@ -40,7 +40,7 @@ class InterchangeCommands : public QObject
 
   private:
     void importWorkbook(const QString &path);
-    void showImported(const QString &path);
+    void showImported();
 
     TMainForm &window_;
     TOptionsFrm &options_;

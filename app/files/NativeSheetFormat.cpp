@@ -4,6 +4,7 @@
 #include "SheetFileError.h"
 #include "SheetLimits.h"
 #include "TextLines.h"
+#include "UnsavableCell.h"
 #include "common/NumberText.h"
 
 namespace nativesheet
@@ -20,12 +21,19 @@ int readCount(TextLines &lines, const char *what)
     return *count;
 }
 
-void appendLine(QString &text, const QString &line)
+void appendLine(QString &text, QStringView line)
 {
-    if (line.contains(u'\n') || line.contains(u'\r'))
-        throw SheetFileError("a name or cell holds a line break, which a sheet file cannot keep");
     text += line;
     text += u"\r\n";
+}
+
+void appendCell(QString &text, const Sheet &sheet, int column, int row)
+{
+    const QString cell = sheet.cell(column, row);
+    if (cell.contains(u'\n') || cell.contains(u'\r'))
+        throw unsavableCell(sheet, column, row,
+                            QStringLiteral("αλλαγή γραμμής, που δεν γράφεται σε αρχείο Vistrel"));
+    appendLine(text, cell);
 }
 
 } // namespace
@@ -59,12 +67,12 @@ QString text(const Sheet &sheet)
     appendLine(text, QString::number(objects));
     appendLine(text, QString::number(columns));
     for (int column = 1; column <= columns; ++column)
-        appendLine(text, sheet.cell(column, 0));
+        appendCell(text, sheet, column, 0);
     for (int row = 1; row <= objects; ++row)
-        appendLine(text, sheet.cell(0, row));
+        appendCell(text, sheet, 0, row);
     for (int row = 1; row <= objects; ++row) {
         for (int column = 1; column <= columns; ++column)
-            appendLine(text, sheet.cell(column, row));
+            appendCell(text, sheet, column, row);
     }
     return text;
 }

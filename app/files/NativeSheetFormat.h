@@ -14,8 +14,9 @@ namespace nativesheet
 // SheetFileError when a count is not a positive integer or the sheet would pass the limits.
 Sheet parse(QStringView text);
 
-// The .vtl text of the sheet, every line ended by CR LF. Throws SheetFileError when a name or a
-// cell holds a line break: the format has no way to carry it, and the file would read back shifted.
+// The .vtl text of the sheet, every line ended by CR LF. Throws ExplainedError naming the cell
+// when a name or a cell holds a line break: the format has no way to carry it, and the file
+// would read back shifted.
 QString text(const Sheet &sheet);
 
 } // namespace nativesheet

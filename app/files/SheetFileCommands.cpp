@@ -2,6 +2,7 @@
 
 #include "SheetFiles.h"
 #include "common/BusyCursor.h"
+#include "common/ExplainedError.h"
 #include "common/Prompter.h"
 #include "sheet/SheetCommands.h"
 #include "sheet/SheetModel.h"
@@ -45,8 +46,7 @@ void SheetFileCommands::FileNewExecute()
     if (!window_.canDiscardChanges())
         return;
     window_.showNewSheetDialog();
-    window_.setCurrentFileName(QString());
-    window_.showCaptionFor(TMainForm::UntitledName);
+    window_.setDocument(QString());
     window_.updateStatusLine();
 }
 
@@ -72,8 +72,7 @@ bool SheetFileCommands::openFile(const QString &path)
         return false;
     }
     window_.enableAnalysis();
-    window_.setCurrentFileName(path);
-    window_.showCaptionFor(path);
+    window_.setDocument(path);
     window_.updateStatusLine();
     return true;
 }
@@ -107,8 +106,8 @@ bool SheetFileCommands::write(const QString &path)
     try {
         BusyCursor busy;
         sheetfiles::saveNativeSheet(path, window_.sheetModel().sheet());
-    } catch (const std::exception &) {
-        window_.prompter().error(&window_, SaveFailed);
+    } catch (const std::exception &failure) {
+        window_.prompter().error(&window_, withExplanation(SaveFailed, failure));
         return false;
     }
     window_.sheetModel().setModified(false);

@@ -14,7 +14,8 @@ Sheet openNativeSheet(const QString &path)
 
 void saveNativeSheet(const QString &path, const Sheet &sheet)
 {
-    textfile::write(path, nativesheet::text(sheet));
+    const QString text = nativesheet::text(sheet);
+    textfile::write(path, text, textencoding::encodingFor(text));
 }
 
 Sheet importDelimitedText(const QString &path, QChar delimiter)
@@ -24,7 +25,12 @@ Sheet importDelimitedText(const QString &path, QChar delimiter)
 
 void exportDelimitedText(const QString &path, const Sheet &sheet, QChar delimiter)
 {
-    textfile::write(path, delimitedtext::text(sheet, delimiter));
+    writeDelimitedText(path, delimitedtext::text(sheet, delimiter));
+}
+
+void writeDelimitedText(const QString &path, QStringView text)
+{
+    textfile::write(path, text, textencoding::Encoding::Utf8WithBom);
 }
 
 } // namespace sheetfiles

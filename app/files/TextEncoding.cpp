@@ -2,7 +2,6 @@
 
 #include "SheetFileError.h"
 
-#include <QIODevice>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -16,7 +15,7 @@ namespace
 {
 
 constexpr char GreekCodePage[] = "windows-1253";
-constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
 constexpr qsizetype ChunkSize = 1 << 20;
 
 using CharacterSet = std::bitset<0x10000>;
@@ -46,25 +45,77 @@ const CharacterSet &greekCharacterSet()
     return *set;
 }
 
-// Where a chunk may end without splitting a surrogate pair.
-qsizetype chunkEnd(QStringView text, qsizetype start)
+bool fitsGreekCodePage(QStringView text)
 {
-    qsizetype end = std::min(text.size(), start + ChunkSize);
-    if (end < text.size() && text[end - 1].isHighSurrogate())
-        ++end;
-    return end;
+    const CharacterSet &greek = greekCharacterSet();
+    for (QChar c : text) {
+        if (!greek.test(c.unicode()))
+            return false;
+    }
+    return true;
 }
+
+// Calls `use` with the text in chunks that never split a surrogate pair.
+template <typename Use> void forEachChunk(QStringView text, Use &&use)
+{
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = std::min(text.size(), start + ChunkSize);
+        if (end < text.size() && text[end - 1].isHighSurrogate())
+            ++end;
+        use(text.sliced(start, end - start));
+        start = end;
+    }
+}
+
+// QString::fromUtf8 would drop a U+FEFF at the start, which here is a cell's character.
+QString fromUtf8(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(bytes);
+}
+
+// The reader's rule for UTF-8, over bytes that arrive in pieces: a UTF-8 sequence never spans
+// an ASCII byte, so validity is checked up to the last one of each piece and the rest waits.
+class Utf8Detection
+{
+  public:
+    void add(QByteArrayView bytes)
+    {
+        if (!started_) {
+            started_ = true;
+            marked_ = bytes.startsWith(Utf8Bom);
+        }
+        nonAscii_ = nonAscii_ || std::any_of(bytes.begin(), bytes.end(),
+                                             [](char c) { return static_cast<uchar>(c) >= 0x80; });
+        pending_ += bytes;
+        qsizetype lastAscii = pending_.size() - 1;
+        while (lastAscii >= 0 && static_cast<uchar>(pending_[lastAscii]) >= 0x80)
+            --lastAscii;
+        valid_ = valid_ && QByteArrayView(pending_).first(lastAscii + 1).isValidUtf8();
+        pending_.remove(0, lastAscii + 1);
+    }
+
+    // Whether the reader would take the bytes as UTF-8 and get characters other than one per byte.
+    bool readsOtherwiseAsUtf8() const
+    {
+        return nonAscii_ && (marked_ || (valid_ && QByteArrayView(pending_).isValidUtf8()));
+    }
+
+  private:
+    QByteArray pending_;
+    bool started_ = false;
+    bool marked_ = false;
+    bool nonAscii_ = false;
+    bool valid_ = true;
+};
 
 } // namespace
 
 QString decode(const QByteArray &bytes)
 {
     if (bytes.startsWith(Utf8Bom))
-        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+        return fromUtf8(QByteArrayView(bytes).sliced(Utf8Bom.size()));
+    if (QByteArrayView(bytes).isValidUtf8())
+        return fromUtf8(bytes);
     QStringDecoder greek(GreekCodePage);
     if (!greek.isValid())
         throw SheetFileError("the Greek code page windows-1253 is not available to read the file");
@@ -73,29 +124,21 @@ QString decode(const QByteArray &bytes)
 
 Encoding encodingFor(QStringView text)
 {
-    const CharacterSet &greek = greekCharacterSet();
-    for (QChar c : text) {
-        if (!greek.test(c.unicode()))
-            return Encoding::Utf8WithBom;
-    }
-    return Encoding::Windows1253;
+    if (!fitsGreekCodePage(text))
+        return Encoding::Utf8WithBom;
+    Utf8Detection detection;
+    encode(text, Encoding::Windows1253, [&](QByteArrayView bytes) { detection.add(bytes); });
+    return detection.readsOtherwiseAsUtf8() ? Encoding::Utf8WithBom : Encoding::Windows1253;
 }
 
-bool write(QStringView text, QIODevice &device)
+void encode(QStringView text, Encoding encoding, const std::function<void(QByteArrayView)> &put)
 {
-    const bool greek = encodingFor(text) == Encoding::Windows1253;
+    const bool greek = encoding == Encoding::Windows1253;
     QStringEncoder encoder =
         greek ? QStringEncoder(GreekCodePage) : QStringEncoder(QStringEncoder::Utf8);
-    if (!greek && device.write(Utf8Bom, 3) != 3)
-        return false;
-    for (qsizetype start = 0; start < text.size();) {
-        const qsizetype end = chunkEnd(text, start);
-        const QByteArray bytes = encoder.encode(text.sliced(start, end - start));
-        if (device.write(bytes) != bytes.size())
-            return false;
-        start = end;
-    }
-    return true;
+    if (!greek)
+        put(Utf8Bom);
+    forEachChunk(text, [&](QStringView chunk) { put(QByteArray(encoder.encode(chunk))); });
 }
 
 } // namespace textencoding

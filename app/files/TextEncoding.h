@@ -1,28 +1,32 @@
 // The characters of every file this program writes and reads. Sheets made on Windows are in the
-// Greek code page; characters outside it must survive too, so a file goes out in windows-1253
-// when every character fits and in UTF-8 with a byte order mark otherwise.
+// Greek code page, and the reader takes a file as UTF-8 when it starts with the byte order mark
+// or is valid UTF-8, as windows-1253 otherwise. Bytes of the Greek code page can form valid UTF-8
+// ("Χ²" is D7 B2), so a writer may use the code page only where the reader would take its bytes
+// back as the same text.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
-class QIODevice;
+#include <functional>
 
 namespace textencoding
 {
 
 enum class Encoding { Windows1253, Utf8WithBom };
 
-// UTF-8 when the bytes start with its byte order mark or are valid UTF-8, otherwise windows-1253.
-// Throws SheetFileError when that code page is needed and not available.
+// The text of the bytes by the rule above; a U+FEFF after the byte order mark is the text's own
+// first character. Throws SheetFileError when the code page is needed and not available.
 QString decode(const QByteArray &bytes);
 
-// windows-1253 when every character of the text has a place in it, otherwise UTF-8 with a BOM.
+// windows-1253 when every character of the text has a place in it and decode() gives the text
+// back from those bytes exactly, otherwise UTF-8 with a BOM.
 Encoding encodingFor(QStringView text);
 
-// Writes the text in the encoding chosen for it, chunk by chunk so that no second copy of a large
-// file is held. Returns false when the device refused a write.
-bool write(QStringView text, QIODevice &device);
+// Hands the text in the encoding to `put`, chunk by chunk, so that no second copy of a large
+// file is held.
+void encode(QStringView text, Encoding encoding, const std::function<void(QByteArrayView)> &put);
 
 } // namespace textencoding

@@ -1,10 +1,9 @@
 #include "TextFile.h"
 
 #include "SheetFileError.h"
-#include "TextEncoding.h"
+#include "common/SafeFileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace textfile
 {
@@ -31,13 +30,11 @@ QString read(const QString &path)
     return textencoding::decode(bytes);
 }
 
-void write(const QString &path, QStringView text)
+void write(const QString &path, QStringView text, textencoding::Encoding encoding)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail("cannot create", path, file.errorString());
-    if (!textencoding::write(text, file) || !file.commit())
-        fail("cannot write", path, file.errorString());
+    SafeFileWriter file(path);
+    textencoding::encode(text, encoding, [&file](QByteArrayView bytes) { file.write(bytes); });
+    file.commit();
 }
 
 } // namespace textfile

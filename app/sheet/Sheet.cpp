@@ -1,6 +1,7 @@
 #include "Sheet.h"
 
 #include <QList>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <stdexcept>
@@ -54,7 +55,9 @@ std::string_view Sheet::bytes(int column, int row) const
 QString Sheet::cell(int column, int row) const
 {
     const std::string_view text = bytes(column, row);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // QString::fromUtf8 would drop a U+FEFF that begins the cell.
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(
+        QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void Sheet::setCell(int column, int row, const QString &text)

@@ -1,9 +1,11 @@
 #include "FileTypeRegistration.h"
 
+#include "common/ExplainedError.h"
+#include "common/SafeFileWriter.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <utility>
@@ -19,8 +21,12 @@ bool writeFile(const QString &path, const QString &text)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+    try {
+        writeFileSafely(path, text.toUtf8());
+    } catch (const ExplainedError &) {
+        return false;
+    }
+    return true;
 }
 
 void runIfPresent(const QString &tool, const QString &folder)

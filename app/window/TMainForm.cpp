@@ -140,6 +140,12 @@ void TMainForm::showCaptionFor(const QString &documentName)
     setWindowTitle(documentName + QStringLiteral(" - ") + ProgramTitle);
 }
 
+void TMainForm::setDocument(const QString &path)
+{
+    currentFileName_ = path;
+    showCaptionFor(path.isEmpty() ? UntitledName : path);
+}
+
 void TMainForm::enableAnalysis()
 {
     actions_.AFC->setEnabled(true);

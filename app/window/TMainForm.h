@@ -50,6 +50,9 @@ class TMainForm : public QMainWindow
     void setCurrentFileName(const QString &path) { currentFileName_ = path; }
     // "<name> - Vistrel v1.0"; an untitled sheet shows UntitledName.
     void showCaptionFor(const QString &documentName);
+    // The file Save writes, shown in the caption; an empty path makes the sheet untitled, so
+    // that Save asks for a name.
+    void setDocument(const QString &path);
     void enableAnalysis();
 
     // Writes the sheet; true when it was written. Until a writer is plugged in nothing can be

@@ -1,6 +1,8 @@
 // --convert: every format there and back, the worksheet chosen, and the outputs that a format
 // cannot hold refused without touching the file already there.
 #include "CliTestFiles.h"
+#include "cli/CommandFailure.h"
+#include "cli/SheetFileIO.h"
 
 #include "common/NumberText.h"
 #include "files/InterchangeCommands.h"
@@ -105,8 +107,9 @@ TEST(CliConversion, TheCornerLabelAloneLosesItsBlanksInASpaceDelimitedText)
                     "space"})
                   .code,
               ExitCode::Success);
-    EXPECT_TRUE(readBytes(scratch.path("out.txt")).startsWith("\xc3/\xd3 "))
-        << "the corner, in the Greek code page, then the names";
+    EXPECT_TRUE(readBytes(scratch.path("out.txt"))
+                    .startsWith("\xEF\xBB\xBF" + QStringLiteral("Γ/Σ ").toUtf8()))
+        << "the corner, in UTF-8, then the names";
 }
 
 TEST(CliConversion, ReadsTheChosenWorksheetOfAWorkbook)
@@ -167,35 +170,54 @@ const QByteArray Earlier = "earlier content\r\n";
 struct Unwritable {
     QString cell;
     QString output;
+    QChar delimiter;
     QStringList options;
     QString reason;
 };
 
+// The message names the cell by its row and column. Line breaks come from no reader any more, so
+// those cells are handed to the writer itself; the others come in from a workbook.
 TEST(CliConversion, OutputsThatCannotHoldACellAreRefused)
 {
+    const QString place =
+        QStringLiteral("Το κελί στη γραμμή 1 («%1») και στη στήλη των ονομάτων των γραμμών "
+                       "περιέχει ");
+    const QString vtlLineBreak =
+        QStringLiteral("αλλαγή γραμμής, που δεν γράφεται σε αρχείο Vistrel.");
     const Unwritable cases[] = {
-        {"a;b", "out.txt", {"--out-delimiter", ";"}, "line 2, field 1 (\"a;b\") holds ';'"},
-        {"a b", "out.csv", {"--out-delimiter", "space"}, "holds a space"},
-        {"a\tb", "out.txt", {}, "holds the tab"},
-        {"two\nlines", "out.txt", {}, "(\"two\\nlines\") holds a line break"},
-        {"two\rlines", "out.csv", {"--out-delimiter", ","}, "holds a line break"},
-        {"two\r\nlines", "out.vtl", {}, "line break"},
+        {"a;b", "out.txt", u';', {"--out-delimiter", ";"}, place.arg("a;b") + "τον οριοθέτη «;»"},
+        {"a b", "out.csv", u' ', {"--out-delimiter", "space"}, place.arg("a b") + "διάστημα"},
+        {"a\tb", "out.txt", u'\t', {}, place.arg("a\tb") + "τον χαρακτήρα Tab"},
+        {"two\nlines", "out.txt", u'\t', {}, place.arg("two lines") + "αλλαγή γραμμής"},
+        {"two\rlines", "out.csv", u',', {}, place.arg("two lines") + "αλλαγή γραμμής"},
+        {"two\r\nlines", "out.vtl", u'\t', {}, place.arg("two lines") + vtlLineBreak},
     };
     for (const Unwritable &unwritable : cases) {
         SCOPED_TRACE(unwritable.cell.toStdString());
         const Scratch scratch;
-        Sheet sheet = mixedSheet();
+        Sheet sheet = blanklessSheet();
         sheet.setCell(0, 1, unwritable.cell);
-        // A workbook holds any text, so it brings the cell in.
-        workbookfiles::exportWorkbook(scratch.path("in.xlsx"), sheet, u'.');
-        writeBytes(scratch.path(unwritable.output), Earlier);
+        const QString output = scratch.path(unwritable.output);
+        writeBytes(output, Earlier);
+        try {
+            writeSheet(output, *sheetFileKindFor(output), sheet, u'.', unwritable.delimiter);
+            ADD_FAILURE() << "written";
+        } catch (const CommandFailure &failure) {
+            EXPECT_EQ(failure.code(), ExitCode::FileFailed);
+            EXPECT_TRUE(failure.message().contains(unwritable.reason))
+                << failure.message().toStdString();
+        }
+        EXPECT_EQ(readBytes(output), Earlier);
 
-        const CommandResult result = call(
-            QStringList{"--convert", scratch.path("in.xlsx"), scratch.path(unwritable.output)} +
-            unwritable.options);
+        if (unwritable.cell.contains(u'\n') || unwritable.cell.contains(u'\r'))
+            continue;
+        // A workbook holds the cell, so it brings it in.
+        workbookfiles::exportWorkbook(scratch.path("in.xlsx"), sheet, u'.');
+        const CommandResult result =
+            call(QStringList{"--convert", scratch.path("in.xlsx"), output} + unwritable.options);
         EXPECT_EQ(result.code, ExitCode::FileFailed);
         EXPECT_TRUE(result.error.contains(unwritable.reason)) << result.error.toStdString();
-        EXPECT_EQ(readBytes(scratch.path(unwritable.output)), Earlier);
+        EXPECT_EQ(readBytes(output), Earlier);
         EXPECT_EQ(scratch.files(), QStringList({"in.xlsx", unwritable.output}));
     }
 }
@@ -232,7 +254,8 @@ TEST(CliConversion, ReplacesTheOutputKeepingItsPermissions)
     QFile::setPermissions(scratch.path("out.txt"), permissions);
     ASSERT_EQ(call({"--convert", scratch.path("in.vtl"), scratch.path("out.txt")}).code,
               ExitCode::Success);
-    EXPECT_TRUE(readBytes(scratch.path("out.txt")).startsWith("\xc3 / \xd3\t"));
+    EXPECT_TRUE(readBytes(scratch.path("out.txt"))
+                    .startsWith("\xEF\xBB\xBF" + QStringLiteral("Γ / Σ\t").toUtf8()));
     const QFile::Permissions ownerGroupOther(QFlag(0x7077));
     EXPECT_EQ(QFile::permissions(scratch.path("out.txt")) & ownerGroupOther, permissions);
 

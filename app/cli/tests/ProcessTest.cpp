@@ -1,14 +1,21 @@
 // The program itself started from a shell with no display at all: it selects the offscreen
 // platform on its own, prints nothing on success, and its messages and exit codes on failure.
 #include "CliTestFiles.h"
+#include "FailingDisks.h"
 
 #include "analysis/AnalysisMessages.h"
 #include "files/SheetFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <random>
 
 namespace cli::testing
 {
@@ -21,8 +28,9 @@ struct Finished {
     QByteArray error;
 };
 
-// No display of any kind, and a platform asked for that would need one.
-Finished vistrel(const QStringList &arguments)
+// No display of any kind, and a platform asked for that would need one. `childSetup` runs in the
+// child before the program starts.
+Finished vistrel(const QStringList &arguments, const std::function<void()> &childSetup = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
@@ -30,6 +38,8 @@ Finished vistrel(const QStringList &arguments)
     environment.insert("QT_QPA_PLATFORM", "xcb");
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.start(VISTREL_EXECUTABLE, arguments);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120000));
@@ -80,6 +90,57 @@ TEST(CliProcess, ExitCodesWithTheirMessagesInUtf8)
     EXPECT_EQ(unreadable.exitCode, 3);
     EXPECT_FALSE(unreadable.error.isEmpty());
     EXPECT_EQ(scratch.files(), QStringList({"tables.vtl", "unequal.vtl"}));
+}
+
+// A full disk, as a file-size limit and as a small filesystem that fills up: the conversion
+// fails with the reason and exit code 3, and the file already at the output stays whole.
+TEST(CliProcess, AFullDiskFailsAndKeepsTheFileThatWasThere)
+{
+    const Scratch scratch;
+    // Digits that do not compress, so that a workbook too is larger than the room.
+    std::mt19937 random(64);
+    Sheet large(3000, 8);
+    for (int row = 1; row <= large.objectCount(); ++row)
+        for (int column = 1; column <= large.columnCount(); ++column)
+            large.setCell(column, row, QString::number(random() % 100000000 / 1000.0, 'f', 3));
+    sheetfiles::saveNativeSheet(scratch.path("in.vtl"), large);
+    constexpr qint64 Room = 64 * 1024;
+    SmallDisk disk(Room);
+    // Under a size limit the workbook library's own temporary files would be cut short too,
+    // which it does not notice; the small disk leaves them alone.
+    const struct {
+        QString folder;
+        std::function<void()> childSetup;
+        bool workbookToo;
+    } disks[] = {
+        {scratch.path("limited"), [] { FileSizeLimit::applyInChild(Room); }, false},
+        {disk.mounted() ? disk.folder() : QString(), {}, true},
+    };
+    for (const auto &[folder, childSetup, workbookToo] : disks) {
+        if (folder.isEmpty()) {
+            std::cout << "no small disk can be mounted here; only the size limit is tried\n";
+            continue;
+        }
+        QDir().mkpath(folder);
+        const std::pair<QString, QString> outputs[] = {
+            {"out.vtl", "δεν γράφτηκε"},
+            {"out.txt", "δεν γράφτηκε"},
+            {"out.xlsx", "Σφάλμα κατά την εξαγωγή δεδομένων σε αρχείο Excel."},
+        };
+        for (const auto &[name, reason] : outputs) {
+            if (name.endsWith(".xlsx") && !workbookToo)
+                continue;
+            const QString output = QDir(folder).filePath(name);
+            SCOPED_TRACE(output.toStdString());
+            writeBytes(output, "earlier\r\n");
+            const Finished run = vistrel({"--convert", scratch.path("in.vtl"), output}, childSetup);
+            EXPECT_EQ(run.exitCode, 3);
+            EXPECT_TRUE(QString::fromUtf8(run.error).contains(reason)) << run.error.toStdString();
+            EXPECT_EQ(readBytes(output), "earlier\r\n");
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(name));
+            QFile::remove(output);
+        }
+    }
 }
 
 TEST(CliProcess, HelpListsEveryOptionAndVersionNamesTheProgram)

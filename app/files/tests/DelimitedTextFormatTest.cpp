@@ -51,6 +51,39 @@ TEST(DelimitedTextFormat, PadsShortLinesAndKeepsEveryField)
             << c.text.toStdString();
 }
 
+// Spreadsheet programs quote a field that holds the delimiter, a quote or a line break (a header
+// wrapped with Alt+Enter); a cell holds one line, so each line break becomes one space.
+TEST(DelimitedTextFormat, ReadsQuotedFieldsAndTakesStrayQuotesAsTheyStand)
+{
+    const struct {
+        QString text;
+        QChar delimiter;
+        Grid grid;
+    } cases[] = {
+        {"h;\"Ύψος\n(cm)\";C\r\na;1;1\r\n", u';', {{"h", "Ύψος (cm)", "C"}, {"a", "1", "1"}}},
+        {"h,x\r\n\"a\r\nb\r\nc\",\"1,5\"\r\n", u',', {{"h", "x"}, {"a b c", "1,5"}}},
+        {"h\tx\n\"say \"\"hi\"\"\"\t\"\"\n", u'\t', {{"h", "x"}, {"say \"hi\"", ""}}},
+        {"h x\n\"a b\" \"\"\"\"\n", u' ', {{"h", "x"}, {"a b", "\""}}},
+        // Quotes that do not quote a whole field are part of the text.
+        {"h;x\n5\";\"a\"b\n", u';', {{"h", "x"}, {"5\"", "\"a\"b"}}},
+        {"h;x\n\"open;1\nb;2\n", u';', {{"h", "x"}, {"\"open", "1"}, {"b", "2"}}},
+        {"h;x\n\"\"\"\n", u';', {{"h", "x"}, {"\"\"\"", ""}}},
+        // A quoted last field closes at the end of the text.
+        {"h;x\na;\"1\"", u';', {{"h", "x"}, {"a", "1"}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(gridOf(delimitedtext::parse(c.text, c.delimiter)), c.grid)
+            << c.text.toStdString();
+}
+
+TEST(DelimitedTextFormat, QuotesCellsThatBeginWithAQuoteSoThatTheyReadBack)
+{
+    const Grid grid = {{"Γ / Σ", "\"x\"", "C"}, {"\"", "5\"", "\"\"a;b"}};
+    const QString text = delimitedtext::text(sheetOf(grid), u';');
+    EXPECT_EQ(text, "Γ / Σ;\"\"\"x\"\"\";C\r\n\"\"\"\";5\";\"\"\"\"\"a;b\"\r\n");
+    EXPECT_EQ(gridOf(delimitedtext::parse(text, u';')), grid);
+}
+
 TEST(DelimitedTextFormat, RefusesSheetsBeyondTheLimits)
 {
     EXPECT_THROW(delimitedtext::parse(QString(500001, u'\t'), u'\t'), SheetFileError);

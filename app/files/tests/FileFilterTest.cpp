@@ -19,14 +19,19 @@ TEST(FileFilter, SplitsEntriesAndMakesEveryPatternFilter)
     EXPECT_EQ(filter.entries()[1].suffix, "txt");
 }
 
+// The text entries list .csv files too; a name typed without a suffix still gets .txt.
 TEST(FileFilter, NamesTheTextEntryAfterTheDelimiter)
 {
     EXPECT_EQ(interchangefilters::exportFilter("W|*.w", 1),
-              "W|*.w|Κείμενο (Οριοθετημένο με ερωτ/κο) (*.txt)|*.txt");
+              "W|*.w|Κείμενο (Οριοθετημένο με ερωτ/κο) (*.txt; *.csv)|*.txt; *.csv");
     EXPECT_EQ(interchangefilters::importFilter("W|*.w", 1),
-              "W|*.w|Κείμενο (Οριοθετημένο με ερωτ/κό) (*.txt)|*.txt");
+              "W|*.w|Κείμενο (Οριοθετημένο με ερωτ/κό) (*.txt; *.csv)|*.txt; *.csv");
     EXPECT_EQ(interchangefilters::importFilter("W|*.w", 3),
-              "W|*.w|Κείμενο (Οριοθετημένο με διάστημα) (*.txt)|*.txt");
+              "W|*.w|Κείμενο (Οριοθετημένο με διάστημα) (*.txt; *.csv)|*.txt; *.csv");
+    const FileFilter text(interchangefilters::importFilter("W|*.w", 0));
+    EXPECT_EQ(FileFilter::dialogText(text.entries()[1]),
+              "Κείμενο (Οριοθετημένο με Tab) (*.txt *.csv)");
+    EXPECT_EQ(text.entries()[1].suffix, "txt");
 }
 
 } // namespace

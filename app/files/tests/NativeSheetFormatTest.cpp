@@ -1,6 +1,7 @@
 #include "NativeSheetFormat.h"
 #include "SheetFileError.h"
 #include "SheetGrid.h"
+#include "common/ExplainedError.h"
 
 #include <gtest/gtest.h>
 
@@ -47,15 +48,32 @@ TEST(NativeSheetFormat, RefusesCountsThatAreNotPositiveIntegersOrTooLarge)
     EXPECT_NO_THROW(nativesheet::parse(u"10000\r\n5000"));
 }
 
+// The message names the cell by its row and column, so that it can be found.
 TEST(NativeSheetFormat, RefusesToWriteLineBreaksItCouldNotReadBack)
 {
-    for (const char16_t *text : {u"a\nb", u"a\rb"}) {
-        Sheet sheet;
-        sheet.setCell(1, 1, QString::fromUtf16(text));
-        EXPECT_THROW(nativesheet::text(sheet), SheetFileError);
-        sheet = Sheet();
-        sheet.setCell(0, 1, QString::fromUtf16(text));
-        EXPECT_THROW(nativesheet::text(sheet), SheetFileError);
+    const Sheet named = sheetOf({{"Γ / Σ", "x", "C"}, {"a", "1,5", "1"}, {"b", "2,5", "1"}});
+    const struct {
+        int column;
+        int row;
+        const char16_t *text;
+        QString place;
+    } cases[] = {
+        {1, 2, u"a\nb", "στη γραμμή 2 («b») και στη στήλη 1 («x»)"},
+        {2, 1, u"a\rb", "στη γραμμή 1 («a») και στη στήλη 2 («C»)"},
+        {0, 2, u"a\r\nb", "στη γραμμή 2 («a b») και στη στήλη των ονομάτων των γραμμών"},
+        {1, 0, u"\n", "στη γραμμή των ονομάτων των στηλών και στη στήλη 1 (« »)"},
+    };
+    for (const auto &c : cases) {
+        Sheet sheet = named;
+        sheet.setCell(c.column, c.row, QString::fromUtf16(c.text));
+        try {
+            nativesheet::text(sheet);
+            ADD_FAILURE() << "written: " << c.place.toStdString();
+        } catch (const ExplainedError &error) {
+            EXPECT_EQ(error.explanation(), "Το κελί " + c.place +
+                                               " περιέχει αλλαγή γραμμής, που δεν γράφεται σε "
+                                               "αρχείο Vistrel.");
+        }
     }
 }
 

@@ -1,9 +1,16 @@
 #include "CommandWindow.h"
+#include "FailingDisks.h"
+#include "files/SheetFiles.h"
+#include "sheet/SheetCommands.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
+#include <iostream>
+#include <memory>
 
 namespace
 {
@@ -15,6 +22,12 @@ const QByteArray TwoObjects = "2\r\n2\r\nx\r\nC\r\na\r\nb\r\n1,5\r\n1\r\n2,5\r\n
 const QString Question = QStringLiteral("Το αρχείο %1 έχει τροποποιηθεί.\n\rΑποθήκευση αλλαγών;");
 
 using SheetFileCommandsTest = CommandWindow;
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
 
 TEST_F(SheetFileCommandsTest, OpensThroughTheDialogAndSavesBackWithoutOne)
 {
@@ -53,8 +66,10 @@ TEST_F(SheetFileCommandsTest, SaveAsNamesTheSheetOnlyWhenTheFileWasWritten)
     chooser.answer({chosen(path("missing/b.vtl"))});
     EXPECT_FALSE(files.FileSaveAsExecute());
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(prompter.texts(Kind::Error),
-              QStringList({"Σφάλμα κατά την αποθήκευση του αρχείου."}));
+    ASSERT_EQ(prompter.texts(Kind::Error).size(), 1);
+    EXPECT_TRUE(prompter.texts(Kind::Error)[0].startsWith(
+        "Σφάλμα κατά την αποθήκευση του αρχείου.\nΤο αρχείο " + path("missing/b.vtl") +
+        " δεν γράφτηκε"));
 
     chooser.answer({chosen(path("b.vtl"))});
     EXPECT_TRUE(files.FileSaveAsExecute());
@@ -64,6 +79,64 @@ TEST_F(SheetFileCommandsTest, SaveAsNamesTheSheetOnlyWhenTheFileWasWritten)
     EXPECT_EQ(readFile("b.vtl"), TwoObjects);
     // The dialog opens where it last saved.
     EXPECT_EQ(chooser.requests().back().folder, folder.path() + "/missing");
+}
+
+// Saving onto a full disk says why and keeps both the file and the changes.
+TEST_F(SheetFileCommandsTest, AFullDiskKeepsTheFileAndTheChanges)
+{
+    SmallDisk disk(64 * 1024);
+    const struct {
+        QString file;
+        std::function<std::shared_ptr<void>()> failing;
+    } disks[] = {
+        {path("a.vtl"), [] { return std::make_shared<FileSizeLimit>(64 * 1024); }},
+        {disk.mounted() ? disk.path("a.vtl") : QString(), [] { return nullptr; }},
+    };
+    for (const auto &[file, failing] : disks) {
+        if (file.isEmpty()) {
+            std::cout << "no small disk can be mounted here; only the size limit is tried\n";
+            continue;
+        }
+        SCOPED_TRACE(file.toStdString());
+        sheetfiles::saveNativeSheet(file, sheetOf({{"Γ / Σ", "x", "C"}, {"a", "1,5", "1"}}));
+        const QByteArray before = contentsOf(file);
+        ASSERT_TRUE(files.openFile(file));
+        Sheet large(5000, 8);
+        for (int row = 1; row <= large.objectCount(); ++row)
+            large.setCell(1, row, QStringLiteral("%1,125").arg(row));
+        window.commands().replaceSheet(large);
+        window.sheetModel().setModified(true);
+        prompter.forget();
+        const State changed = state();
+
+        const std::shared_ptr<void> failingWhileItLives = failing();
+        window.actions().FileSave1->trigger();
+        EXPECT_EQ(state(), changed);
+        EXPECT_EQ(contentsOf(file), before);
+        ASSERT_EQ(prompter.texts(Kind::Error).size(), 1);
+        EXPECT_TRUE(prompter.texts(Kind::Error)[0].startsWith(
+            "Σφάλμα κατά την αποθήκευση του αρχείου.\nΤο αρχείο " + file + " δεν γράφτηκε ("))
+            << prompter.texts(Kind::Error)[0].toStdString();
+        EXPECT_TRUE(prompter.texts(Kind::Information).isEmpty());
+    }
+}
+
+// A line break in a cell cannot go into a sheet file: the message says which cell.
+TEST_F(SheetFileCommandsTest, ACellTheFileCannotHoldIsNamedAndTheFileKept)
+{
+    openModifiedSheet();
+    const QByteArray before = readFile("a.vtl");
+    Sheet broken = sheet();
+    broken.setCell(1, 2, QStringLiteral("two\nlines"));
+    window.commands().replaceSheet(broken);
+    const State changed = state();
+    window.actions().FileSave1->trigger();
+    EXPECT_EQ(state(), changed);
+    EXPECT_EQ(readFile("a.vtl"), before);
+    EXPECT_EQ(prompter.texts(Kind::Error),
+              QStringList({"Σφάλμα κατά την αποθήκευση του αρχείου.\nΤο κελί στη γραμμή 2 («b») "
+                           "και στη στήλη 1 («x») περιέχει αλλαγή γραμμής, που δεν γράφεται σε "
+                           "αρχείο Vistrel."}));
 }
 
 TEST_F(SheetFileCommandsTest, AFailedOpenLeavesEverythingAsItWas)

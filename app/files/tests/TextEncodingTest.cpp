@@ -1,6 +1,7 @@
 #include "TextEncoding.h"
+#include "GeneratedTexts.h"
 
-#include <QBuffer>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,16 @@ using textencoding::Encoding;
 
 QByteArray written(const QString &text)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(textencoding::write(text, buffer));
-    return buffer.data();
+    QByteArray bytes;
+    textencoding::encode(text, textencoding::encodingFor(text),
+                         [&bytes](QByteArrayView piece) { bytes += piece; });
+    return bytes;
 }
 
 const QString Greek = QStringLiteral("Γ / Σ άλφα ΐ € «»");
 const QString Cyrillic = QStringLiteral("жук");
 const QString Emoji = QStringLiteral("x\U0001F600y");
+const QChar Bom(0xFEFF);
 
 TEST(TextEncoding, WritesGreekInItsCodePage)
 {
@@ -35,12 +37,49 @@ TEST(TextEncoding, WritesAnythingElseAsUtf8WithByteOrderMark)
     }
 }
 
+// Greek text whose bytes in the code page happen to be valid UTF-8, or start with its byte
+// order mark, would read back as other characters.
+TEST(TextEncoding, WritesUtf8WhereTheCodePageWouldReadBackAsOtherText)
+{
+    for (const QString &text :
+         {QStringLiteral("Χ²"), QStringLiteral("1 Ω·m"), QStringLiteral("ο»Ώ"),
+          QStringLiteral("ο»Ώ x"), QStringLiteral("a\r\nΧ²\r\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(textencoding::encodingFor(text), Encoding::Utf8WithBom);
+        EXPECT_EQ(textencoding::decode(written(text)), text);
+    }
+    // One character more that breaks the UTF-8 reading, and the code page is safe again.
+    EXPECT_EQ(textencoding::encodingFor(QStringLiteral("Χ² ά")), Encoding::Windows1253);
+}
+
 TEST(TextEncoding, ReadsUtf8WhenMarkedOrValidAndTheGreekCodePageOtherwise)
 {
     EXPECT_EQ(textencoding::decode(QByteArray("\xEF\xBB\xBF") + Cyrillic.toUtf8()), Cyrillic);
     EXPECT_EQ(textencoding::decode(Greek.toUtf8()), Greek);
     EXPECT_EQ(textencoding::decode(QByteArray("\xC3 / \xD3\xE1")), QStringLiteral("Γ / Σα"));
     EXPECT_EQ(textencoding::decode(QByteArray("plain")), QStringLiteral("plain"));
+    // A U+FEFF after the mark belongs to the text.
+    EXPECT_EQ(textencoding::decode(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx")), QString(Bom) + "x");
+}
+
+TEST(TextEncoding, GeneratedTextsReadBackAsWritten)
+{
+    std::mt19937 random(1253);
+    int greekFiles = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const QString text =
+            generatedText(random, round % 2 == 0, QStringLiteral("aZ09 ,.;\t\r\n\"/-"));
+        const QByteArray bytes = written(text);
+        ASSERT_EQ(textencoding::decode(bytes), text) << bytes.toHex().toStdString();
+        greekFiles += !bytes.startsWith("\xEF\xBB\xBF");
+        // A file made on Windows, read, written and read again, keeps the text first read.
+        if (round % 2 == 0) {
+            const QString read = textencoding::decode(QStringEncoder("windows-1253")(text));
+            ASSERT_EQ(textencoding::decode(written(read)), read);
+        }
+    }
+    // The code page stays in use wherever it is safe.
+    EXPECT_GT(greekFiles, 5000);
 }
 
 TEST(TextEncoding, RoundTripsLargeTextsAcrossChunks)
@@ -56,6 +95,12 @@ TEST(TextEncoding, RoundTripsLargeTextsAcrossChunks)
     const QByteArray bytes = written(greek);
     EXPECT_EQ(bytes.size(), greek.size());
     EXPECT_EQ(textencoding::decode(bytes), greek);
+    // Valid UTF-8 to its very end, chunk after chunk: the code page would read back wrong.
+    QString confusable;
+    for (int i = 0; i < 300000; ++i)
+        confusable += QStringLiteral("Χ² x ");
+    EXPECT_EQ(textencoding::encodingFor(confusable), Encoding::Utf8WithBom);
+    EXPECT_EQ(textencoding::decode(written(confusable)), confusable);
 }
 
 } // namespace

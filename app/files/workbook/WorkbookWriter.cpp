@@ -1,11 +1,12 @@
 #include "WorkbookWriter.h"
 
 #include "StringEscapes.h"
+#include "common/ExplainedError.h"
 #include "common/NumberText.h"
+#include "common/SafeFileWriter.h"
 #include "files/SheetFileError.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -146,9 +147,9 @@ void WorkbookWriter::save(const QString &path)
         throw SheetFileError(std::string("the workbook cannot be finished: ") +
                              lxw_strerror(closed));
     // Saving through a temporary file swapped in at the end leaves no partial workbook behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(readAll(scratch_.filePath("output.xlsx"))) < 0 || !file.commit())
-        throw SheetFileError("cannot write " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+    try {
+        writeFileSafely(path, readAll(scratch_.filePath("output.xlsx")));
+    } catch (const ExplainedError &failure) {
+        throw SheetFileError(failure.what());
+    }
 }

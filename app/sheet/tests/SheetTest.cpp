@@ -88,6 +88,10 @@ TEST(Sheet, KeepsTextWithSpacesAndGreekUnchanged)
     Sheet sheet;
     sheet.setCell(1, 1, "  άλφα 1,5 ");
     EXPECT_EQ(sheet.cell(1, 1), "  άλφα 1,5 ");
+    // A byte order mark at the start is a character of the cell like any other.
+    const QString marked = QChar(0xFEFF) + QStringLiteral("x");
+    sheet.setCell(2, 1, marked);
+    EXPECT_EQ(sheet.cell(2, 1), marked);
     Sheet copy = sheet;
     copy.setCell(1, 1, "β");
     EXPECT_EQ(sheet.cell(1, 1), "  άλφα 1,5 ");

@@ -145,6 +145,13 @@ TEST_F(MainForm, CaptionSizeAndStatusBar)
     EXPECT_EQ(main().windowTitle(), "Δίχως Όνομα - Vistrel v1.0");
     main().showCaptionFor("/home/a/b.vtl");
     EXPECT_EQ(main().windowTitle(), "/home/a/b.vtl - Vistrel v1.0");
+    // The document's file and the caption change together; none is untitled.
+    main().setDocument("/home/a/c.vtl");
+    EXPECT_EQ(main().currentFileName(), "/home/a/c.vtl");
+    EXPECT_EQ(main().windowTitle(), "/home/a/c.vtl - Vistrel v1.0");
+    main().setDocument(QString());
+    EXPECT_EQ(main().currentFileName(), QString());
+    EXPECT_EQ(main().windowTitle(), "Δίχως Όνομα - Vistrel v1.0");
     EXPECT_EQ(main().size(), QSize(804, 559));
     EXPECT_EQ(main().statusBar()->objectName(), "StatusBar1");
     EXPECT_EQ(main().statusText(), statusLine(1, 1, 1, 2));

@@ -43,8 +43,9 @@ TEST_F(WorkbookThroughWindow, ExportedWorkbookImportsBackAsTheSheet)
     window.actions().ImportXLSData->trigger();
     EXPECT_EQ(grid(), before.grid);
     EXPECT_TRUE(sheet().isModified());
-    EXPECT_EQ(window.currentFileName(), before.fileName);
-    EXPECT_EQ(window.windowTitle(), path("out.xlsx") + " - Vistrel v1.0");
+    // The imported sheet is untitled, so that Save asks for a name.
+    EXPECT_EQ(window.currentFileName(), QString());
+    EXPECT_EQ(window.windowTitle(), "Δίχως Όνομα - Vistrel v1.0");
     EXPECT_EQ(prompter.texts(Kind::Information),
               QStringList{InterchangeCommands::importedMessage(path("out.xlsx"))});
 }

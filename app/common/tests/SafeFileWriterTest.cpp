@@ -1,0 +1,122 @@
+#include "common/SafeFileWriter.h"
+#include "FailingDisks.h"
+#include "common/ExplainedError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace
+{
+
+const QByteArray OldBytes(10000, 'o');
+const QByteArray NewBytes(200000, 'n');
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writePlainly(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The new bytes in pieces of `piece`, as the writers of large files hand them over.
+void writeInPieces(const QString &path, qsizetype piece)
+{
+    SafeFileWriter writer(path);
+    for (qsizetype at = 0; at < NewBytes.size(); at += piece)
+        writer.write(QByteArrayView(NewBytes).sliced(at, std::min(piece, NewBytes.size() - at)));
+    writer.commit();
+}
+
+TEST(SafeFileWriter, ReplacesTheFileOnceEverythingIsWritten)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("data.vtl");
+    writePlainly(path, OldBytes);
+    writeInPieces(path, 3000);
+    EXPECT_EQ(bytesOf(path), NewBytes);
+    writeFileSafely(folder.filePath("new.txt"), "one");
+    EXPECT_EQ(bytesOf(folder.filePath("new.txt")), "one");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"data.vtl", "new.txt"}));
+}
+
+// A disk that takes the old file but not the new one: the folder to write in, and whatever keeps
+// the disk failing while it lives.
+struct FailingDisk {
+    QString folder;
+    std::shared_ptr<void> failing;
+};
+
+struct FailingCase {
+    const char *disk;
+    std::function<FailingDisk(const QString &oldFile)> prepare;
+};
+
+TEST(SafeFileWriter, AFailedWriteLeavesTheOldFileAndSaysWhy)
+{
+    QTemporaryDir scratch;
+    const FailingCase disks[] = {
+        {"files limited in size",
+         [&](const QString &oldFile) {
+             const QString path = scratch.filePath(oldFile);
+             writePlainly(path, OldBytes);
+             return FailingDisk{scratch.path(), std::make_shared<FileSizeLimit>(50000)};
+         }},
+        {"a small disk that fills up",
+         [](const QString &oldFile) {
+             auto disk = std::make_shared<SmallDisk>(64 * 1024);
+             if (disk->mounted())
+                 writePlainly(disk->path(oldFile), OldBytes);
+             return FailingDisk{disk->mounted() ? disk->folder() : QString(), disk};
+         }},
+    };
+    const std::pair<const char *, std::function<void(const QString &)>> writes[] = {
+        {"at once", [](const QString &path) { writeFileSafely(path, NewBytes); }},
+        {"in small pieces", [](const QString &path) { writeInPieces(path, 1000); }},
+    };
+    for (const FailingCase &disk : disks) {
+        for (const auto &[how, write] : writes) {
+            SCOPED_TRACE(std::string(disk.disk) + ", " + how);
+            const FailingDisk failing = disk.prepare("data.vtl");
+            if (failing.folder.isEmpty()) {
+                std::cout << "no small disk can be mounted here; only the size limit is tried\n";
+                continue;
+            }
+            const QString path = QDir(failing.folder).filePath("data.vtl");
+            try {
+                write(path);
+                ADD_FAILURE() << "the write was reported as done";
+            } catch (const ExplainedError &error) {
+                EXPECT_TRUE(error.explanation().startsWith("Το αρχείο " + path + " δεν γράφτηκε"))
+                    << error.what();
+            }
+            EXPECT_EQ(bytesOf(path), OldBytes);
+            EXPECT_EQ(QDir(failing.folder).entryList(QDir::Files | QDir::Hidden),
+                      QStringList({"data.vtl"}));
+        }
+    }
+}
+
+TEST(SafeFileWriter, RefusesPlacesWhereNoFileCanBeMade)
+{
+    QTemporaryDir folder;
+    for (const QString &path : {folder.filePath("missing/data.vtl"), folder.path()}) {
+        EXPECT_THROW(writeFileSafely(path, "x"), ExplainedError) << path.toStdString();
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+} // namespace
