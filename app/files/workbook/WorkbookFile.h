@@ -18,8 +18,8 @@ class WorkbookFile
     // The worksheets in workbook order (chart sheets are not worksheets and are left out).
     virtual QStringList worksheetNames() const = 0;
 
-    // The used rectangle of worksheet `index` (from 0): numbers as stored, written in their
-    // shortest exact form with the given decimal separator; booleans "TRUE" and "FALSE".
+    // The used rectangle of worksheet `index` (from 0): numbers as stored, written by the
+    // general conversion (generalNumberText) with the given decimal separator; booleans "TRUE" and "FALSE".
     // Throws SheetFileError.
     virtual WorksheetTexts readWorksheet(int index, QChar decimal) = 0;
 };

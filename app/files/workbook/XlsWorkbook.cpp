@@ -1,6 +1,6 @@
 #include "XlsWorkbook.h"
 
-#include "common/NumberText.h"
+#include "GeneralNumberText.h"
 #include "files/SheetFileError.h"
 
 #include <QFile>
@@ -21,10 +21,10 @@ void addCell(WorksheetTexts &texts, int row, int column, const FreeXL_CellValue 
 {
     switch (value.type) {
     case FREEXL_CELL_INT:
-        texts.add(row, column, numbertext::formatShortest(value.value.int_value, decimal));
+        texts.add(row, column, generalNumberText(value.value.int_value, decimal));
         break;
     case FREEXL_CELL_DOUBLE:
-        texts.add(row, column, numbertext::formatShortest(value.value.double_value, decimal));
+        texts.add(row, column, generalNumberText(value.value.double_value, decimal));
         break;
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:

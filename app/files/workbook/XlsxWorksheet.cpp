@@ -1,5 +1,6 @@
 #include "XlsxWorksheet.h"
 
+#include "GeneralNumberText.h"
 #include "PackageXml.h"
 #include "common/NumberText.h"
 
@@ -155,7 +156,7 @@ class WorksheetParser
         const std::optional<double> number = numbertext::parseNumber(value, u'.');
         if (!number)
             part_.fail(QStringLiteral("a number cell holds %1").arg(value));
-        return numbertext::formatShortest(*number, decimal_);
+        return generalNumberText(*number, decimal_);
     }
 
     QString sharedString(const QString &value) const

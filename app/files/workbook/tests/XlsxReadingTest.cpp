@@ -64,7 +64,7 @@ TEST_F(XlsxReading, ListsTheWorksheetsInWorkbookOrderWithoutChartSheets)
     EXPECT_EQ(workbook->worksheetNames(), (QStringList{"Πρώτο", "Second", "Τρίτο"}));
 }
 
-TEST_F(XlsxReading, ReadsNumbersAsStoredInShortestFormWithTheDecimalSeparator)
+TEST_F(XlsxReading, ReadsNumbersAsStoredWithTheDecimalSeparator)
 {
     const auto workbook = openWorkbookFile(writeThreeSheets());
     const QList<QStringList> expected{
@@ -96,7 +96,7 @@ TEST_F(XlsxReading, TakesTheRectangleFromTheCellsThatHoldValues)
         {"Γ", "x\r", "C"},
         {"bold ", "#ERROR", ""},
         {"", "", ""},
-        {"xy", "#ERROR", "0,30000000000000004"},
+        {"xy", "#ERROR", "0,3"},
     };
     EXPECT_EQ(readFirst(fixtures::workbookParts(sheet, {"x_x000D_", "C"})), expected);
 }
