@@ -1,5 +1,6 @@
 #include "WorksheetTexts.h"
 
+#include "files/CellLines.h"
 #include "files/SheetFileError.h"
 #include "files/SheetLimits.h"
 
@@ -8,7 +9,7 @@
 
 void WorksheetTexts::add(int row, int column, const QString &text)
 {
-    place({row, column, text, false});
+    place({row, column, joinCellLines(text), false});
 }
 
 void WorksheetTexts::addError(int row, int column)

@@ -16,7 +16,8 @@ class WorksheetTexts
         bool error = false; // an error value (#DIV/0!, #N/A, ...): no text of its own
     };
 
-    // Throws SheetFileError when the worksheet holds more cells than any sheet may.
+    // A line break in the text becomes a space, as a sheet's cell holds one line. Throws
+    // SheetFileError when the worksheet holds more cells than any sheet may.
     void add(int row, int column, const QString &text);
     void addError(int row, int column);
 

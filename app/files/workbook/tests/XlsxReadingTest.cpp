@@ -93,7 +93,7 @@ TEST_F(XlsxReading, TakesTheRectangleFromTheCellsThatHoldValues)
 <row r="9" s="2" customFormat="1"/>
 </sheetData><mergeCells count="1"><mergeCell ref="A1:B1"/></mergeCells>)";
     const QList<QStringList> expected{
-        {"Γ", "x\r", "C"},
+        {"Γ", "x ", "C"},
         {"bold ", "#ERROR", ""},
         {"", "", ""},
         {"xy", "#ERROR", "0,3"},
