@@ -40,7 +40,7 @@ void addCell(WorksheetTexts &texts, int row, int column, const FreeXL_CellValue 
 
 } // namespace
 
-XlsWorkbook::XlsWorkbook(const QString &path)
+XlsWorkbook::XlsWorkbook(const QString &path, const WorkbookBudget &budget) : budget_(budget)
 {
     const int code = freexl_open(QFile::encodeName(path).constData(), &handle_);
     if (code != FREEXL_OK) {
@@ -86,7 +86,7 @@ WorksheetTexts XlsWorkbook::readWorksheet(int index, QChar decimal)
     if (const int code = freexl_worksheet_dimensions(handle_, &rows, &columns); code != FREEXL_OK)
         fail("worksheet " + std::to_string(index + 1) + " cannot be read", code);
     // The stored dimensions only bound the search; the used rectangle comes from the cells.
-    WorksheetTexts texts;
+    WorksheetTexts texts(budget_);
     for (unsigned int row = 0; row < rows; ++row) {
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue value;

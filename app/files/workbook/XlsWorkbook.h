@@ -9,7 +9,7 @@ class XlsWorkbook : public WorkbookFile
 {
   public:
     // Throws SheetFileError when the file cannot be read as an .xls workbook.
-    explicit XlsWorkbook(const QString &path);
+    XlsWorkbook(const QString &path, const WorkbookBudget &budget);
     ~XlsWorkbook() override;
     XlsWorkbook(const XlsWorkbook &) = delete;
     XlsWorkbook &operator=(const XlsWorkbook &) = delete;
@@ -20,6 +20,7 @@ class XlsWorkbook : public WorkbookFile
   private:
     void readNames();
 
+    WorkbookBudget budget_;
     const void *handle_ = nullptr;
     QStringList names_;
 };
