@@ -2,7 +2,9 @@
 // the peak memory shows that neither holds the sheet more than about twice. Refusing hostile
 // archives of 15 MB (a gigabyte of shared strings or of cells, with stored padding), and the
 // worst a budget of cells allows: a worksheet read until its cells pass the budget, the limit on
-// expansion lifted. Run each alone (--benchmark_filter) so that its peak memory is its own.
+// expansion lifted. Importing an .xls workbook through the reader process: the test fixture,
+// or the file VISTREL_BENCH_XLS names. Run each alone (--benchmark_filter) so that its peak
+// memory is its own.
 #include "GeneratedSheet.h"
 #include "WorkbookBombs.h"
 #include "files/SheetFileError.h"
@@ -50,6 +52,18 @@ void BM_ImportWorkbook(benchmark::State &state)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("large.xlsx"));
     workbookfiles::exportWorkbook(path, generatedSheet(Objects, Columns), u',');
+    for (auto _ : state) {
+        const std::optional<Sheet> sheet = importFirstWorksheet(path);
+        benchmark::DoNotOptimize(sheet->objectCount());
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void BM_ImportXlsWorkbook(benchmark::State &state)
+{
+    QString path = qEnvironmentVariable("VISTREL_BENCH_XLS");
+    if (path.isEmpty())
+        path = QStringLiteral(WORKBOOK_FIXTURES "/three-sheets.xls");
     for (auto _ : state) {
         const std::optional<Sheet> sheet = importFirstWorksheet(path);
         benchmark::DoNotOptimize(sheet->objectCount());
@@ -107,6 +121,7 @@ void BM_RefuseAtTheCellsBudget(benchmark::State &state)
 
 BENCHMARK(BM_ExportWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportXlsWorkbook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefuseSharedStringsBomb)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RefuseCellsBomb)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RefuseAtTheSharedStringsBudget)->Unit(benchmark::kMillisecond)->Iterations(1);
