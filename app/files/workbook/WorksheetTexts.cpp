@@ -16,12 +16,12 @@ constexpr std::size_t BlockBytes = std::size_t(1) << 20;
 
 WorksheetTexts::WorksheetTexts(const WorkbookBudget &budget) : budget_(budget) {}
 
-void WorksheetTexts::add(int row, int column, QStringView text)
+void WorksheetTexts::add(int row, int column, const QString &text)
 {
     // UTF-8 takes at least a byte a character, so a text this long fails unconverted.
     if (text.size() > textBytesLeft())
         refuseLongText();
-    const QByteArray utf8 = joinCellLines(text.toString()).toUtf8();
+    const QByteArray utf8 = joinCellLines(text).toUtf8();
     place(row, column, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
           false);
 }

@@ -8,7 +8,6 @@
 #include "WorkbookBudget.h"
 
 #include <QString>
-#include <QStringView>
 
 #include <deque>
 #include <string>
@@ -22,7 +21,7 @@ class WorksheetTexts
 
     // A line break in the text becomes a space, as a sheet's cell holds one line. Throws
     // SheetFileError when the cell would pass the budget's cells or cell texts.
-    void add(int row, int column, QStringView text);
+    void add(int row, int column, const QString &text);
     // An error value (#DIV/0!, #N/A, ...): no text of its own.
     void addError(int row, int column);
 

@@ -170,12 +170,12 @@ class WorksheetParser
         return generalNumberText(*number, decimal_);
     }
 
-    QStringView sharedString(const QString &value) const
+    QString sharedString(const QString &value) const
     {
         const std::optional<int> index = numbertext::parseInteger(value);
         if (!index || *index < 0 || *index >= sharedStrings_.size())
             part_.fail(QStringLiteral("a cell refers to a missing shared string"));
-        return sharedStrings_.at(*index);
+        return sharedStrings_.at(*index).toString();
     }
 
     QString booleanText(const QString &value) const
