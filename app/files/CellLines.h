@@ -7,6 +7,9 @@
 
 inline QString joinCellLines(QString text)
 {
+    // Most cells hold one line: they pass without the cost of a replacement.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));

@@ -78,7 +78,7 @@ TEST(CliConversion, EveryFormatThereAndBack)
          "sheet.csv",
          {"--out-delimiter", "space", "--delimiter", "space"},
          false},
-        // A workbook keeps numbers as numbers, written back in their shortest form.
+        // A workbook keeps numbers as numbers, read back in the general conversion.
         {mixedSheet(), "sheet.xlsx", {}, true},
     };
     for (const RoundTrip &trip : trips) {
@@ -219,6 +219,27 @@ TEST(CliConversion, OutputsThatCannotHoldACellAreRefused)
         EXPECT_TRUE(result.error.contains(unwritable.reason)) << result.error.toStdString();
         EXPECT_EQ(readBytes(output), Earlier);
         EXPECT_EQ(scratch.files(), QStringList({"in.xlsx", unwritable.output}));
+    }
+}
+
+// A line break inside a workbook cell arrives as a space, so every output can hold the cell.
+TEST(CliConversion, LineBreaksInWorkbookCellsArriveAsSpaces)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"two\nlines", "out.txt"}, {"two\rlines", "out.csv"}, {"two\r\nlines", "out.vtl"}};
+    for (const auto &[cell, output] : cases) {
+        SCOPED_TRACE(cell.toStdString());
+        const Scratch scratch;
+        Sheet sheet = mixedSheet();
+        sheet.setCell(0, 1, cell);
+        workbookfiles::exportWorkbook(scratch.path("in.xlsx"), sheet, u'.');
+        const CommandResult result =
+            call({"--convert", scratch.path("in.xlsx"), scratch.path(output)});
+        ASSERT_EQ(result.code, ExitCode::Success) << result.error.toStdString();
+        ASSERT_EQ(call({"--convert", scratch.path(output), scratch.path("back.vtl")}).code,
+                  ExitCode::Success);
+        sheet.setCell(0, 1, QStringLiteral("two lines"));
+        expectSameCells(sheet, sheetfiles::openNativeSheet(scratch.path("back.vtl")), true);
     }
 }
 

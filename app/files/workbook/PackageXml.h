@@ -1,6 +1,7 @@
-// One XML part of an .xlsx archive, read as a stream so that no part is ever held whole. Every
-// failure - malformed XML, a damaged archive, a part that is not of the kind expected - throws
-// SheetFileError naming the part.
+// One XML part of an .xlsx archive, read as a stream so that no part is ever held whole, and fed
+// to the XML reader piece by piece so that no single text or tag it must hold whole can pass the
+// budget's pieceBytes. Every failure - malformed XML, a damaged archive, a part that is not of
+// the kind expected - throws SheetFileError naming the part.
 #pragma once
 
 #include "ZipArchive.h"
@@ -10,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include <memory>
+#include <optional>
 
 class PackageXml
 {
@@ -31,19 +33,23 @@ class PackageXml
     QStringView attribute(QStringView localName) const;
 
     // The text of the current element, which holds text only. Leaves the reader on its end.
-    QString readText();
+    // Nothing, as soon as the text would be longer than `longest` characters.
+    std::optional<QString> readText(qsizetype longest);
     // The text of a string item: its <t> elements at any depth (plain or in runs of formatted
     // text), without the phonetic guides (<rPh>), its escaped characters restored. Leaves the
-    // reader on the item's end.
-    QString readStringItem();
+    // reader on the item's end. Nothing, as soon as the text would be longer than `longest`.
+    std::optional<QString> readStringItem(qsizetype longest);
     void skipElement();
 
     [[noreturn]] void fail(const QString &why) const;
 
   private:
     QXmlStreamReader::TokenType next();
+    void feed();
 
     QString name_;
     std::unique_ptr<ZipEntryDevice> device_;
+    qint64 pieceBytes_;
+    qint64 unread_ = 0; // bytes given to the reader since it last returned a token
     QXmlStreamReader xml_;
 };

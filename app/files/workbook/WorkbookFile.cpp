@@ -25,12 +25,12 @@ QByteArray leadingBytes(const QString &path)
 
 } // namespace
 
-std::unique_ptr<WorkbookFile> openWorkbookFile(const QString &path)
+std::unique_ptr<WorkbookFile> openWorkbookFile(const QString &path, const WorkbookBudget &budget)
 {
     const QByteArray start = leadingBytes(path);
     if (start.startsWith(ZipSignature))
-        return std::make_unique<XlsxWorkbook>(path);
+        return std::make_unique<XlsxWorkbook>(path, budget);
     if (start.startsWith(CompoundDocumentSignature))
-        return std::make_unique<XlsWorkbook>(path);
+        return std::make_unique<XlsWorkbook>(path, budget);
     throw SheetFileError(path.toStdString() + " is not an Excel workbook (.xlsx or .xls)");
 }

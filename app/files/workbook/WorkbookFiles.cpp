@@ -34,15 +34,15 @@ Sheet sheetFromWorksheet(const WorksheetTexts &texts)
                              "besides at least one object and one data column");
     sheetlimits::check(objects, columns);
     Sheet sheet(objects, columns);
-    for (const WorksheetTexts::Cell &cell : texts.cells()) {
-        const bool corner = cell.row == 0 && cell.column == 0;
-        if (cell.error && !corner && (cell.row == 0 || cell.column == 0))
-            throw SheetFileError("a name of the worksheet (row " + std::to_string(cell.row + 1) +
-                                 ", column " + std::to_string(cell.column + 1) +
-                                 ") is an error value");
-        if (!cell.error)
-            sheet.setCell(cell.column, cell.row, cell.text);
-    }
+    texts.visitCells([&sheet](int row, int column, std::string_view utf8, bool error) {
+        const bool corner = row == 0 && column == 0;
+        if (error && !corner && (row == 0 || column == 0))
+            throw SheetFileError("a name of the worksheet (row " + std::to_string(row + 1) +
+                                 ", column " + std::to_string(column + 1) + ") is an error value");
+        if (!error)
+            sheet.setCell(column, row,
+                          QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    });
     sheet.setCell(0, 0, Sheet::CornerLabel);
     sheet.setModified(true);
     return sheet;

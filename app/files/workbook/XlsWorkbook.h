@@ -1,25 +1,26 @@
-// An .xls workbook (the binary format of Excel 97 to 2003), read with FreeXL. The library loads
-// the whole file when it opens it; the format's own limits (65536 rows by 256 columns) bound
-// what that costs.
+// An .xls workbook (the binary format of Excel 97 to 2003), read by FreeXL in the reader process
+// (XlsReaderProcess): one run for the worksheets' names, one for the worksheet chosen. The
+// format's own limits (65536 rows by 256 columns) bound what a worksheet can hold; its cells are
+// held to the workbook budget as they arrive.
 #pragma once
 
 #include "WorkbookFile.h"
+#include "XlsReaderProcess.h"
 
 class XlsWorkbook : public WorkbookFile
 {
   public:
-    // Throws SheetFileError when the file cannot be read as an .xls workbook.
-    explicit XlsWorkbook(const QString &path);
-    ~XlsWorkbook() override;
-    XlsWorkbook(const XlsWorkbook &) = delete;
-    XlsWorkbook &operator=(const XlsWorkbook &) = delete;
+    // Reads the worksheets' names. Throws SheetFileError when the file cannot be read as an .xls
+    // workbook.
+    XlsWorkbook(const QString &path, const WorkbookBudget &budget,
+                XlsReaderProcess reader = XlsReaderProcess());
 
     QStringList worksheetNames() const override { return names_; }
     WorksheetTexts readWorksheet(int index, QChar decimal) override;
 
   private:
-    void readNames();
-
-    const void *handle_ = nullptr;
+    QString path_;
+    WorkbookBudget budget_;
+    XlsReaderProcess reader_;
     QStringList names_;
 };

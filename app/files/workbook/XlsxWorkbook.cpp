@@ -1,7 +1,7 @@
 #include "XlsxWorkbook.h"
 
-#include "XlsxWorksheet.h"
 #include "PackageXml.h"
+#include "XlsxWorksheet.h"
 #include "files/SheetFileError.h"
 
 namespace
@@ -17,8 +17,8 @@ QString workbookPartOf(ZipArchive &archive)
 
 } // namespace
 
-XlsxWorkbook::XlsxWorkbook(const QString &path)
-    : archive_(path), workbookPart_(workbookPartOf(archive_)),
+XlsxWorkbook::XlsxWorkbook(const QString &path, const WorkbookBudget &budget)
+    : archive_(path, budget), workbookPart_(workbookPartOf(archive_)),
       relationships_(archive_, workbookPart_)
 {
     readWorkbookPart();
@@ -41,18 +41,12 @@ void XlsxWorkbook::readWorkbookPart()
     }
 }
 
-QStringList XlsxWorkbook::readSharedStrings()
+XlsxSharedStrings XlsxWorkbook::readSharedStrings()
 {
-    const QString sharedStringsPart = relationships_.firstOfKind(u"sharedStrings");
-    QStringList strings;
-    if (sharedStringsPart.isEmpty())
-        return strings;
-    PackageXml part(archive_, sharedStringsPart, u"sst");
-    while (part.nextStartElement()) {
-        if (part.name() == u"si")
-            strings.append(part.readStringItem());
-    }
-    return strings;
+    const QString part = relationships_.firstOfKind(u"sharedStrings");
+    if (part.isEmpty())
+        return {};
+    return XlsxSharedStrings(archive_, part);
 }
 
 WorksheetTexts XlsxWorkbook::readWorksheet(int index, QChar decimal)

@@ -4,20 +4,21 @@
 
 #include "WorkbookFile.h"
 #include "XlsxRelationships.h"
+#include "XlsxSharedStrings.h"
 #include "ZipArchive.h"
 
 class XlsxWorkbook : public WorkbookFile
 {
   public:
     // Reads the list of worksheets. Throws SheetFileError.
-    explicit XlsxWorkbook(const QString &path);
+    XlsxWorkbook(const QString &path, const WorkbookBudget &budget);
 
     QStringList worksheetNames() const override { return names_; }
     WorksheetTexts readWorksheet(int index, QChar decimal) override;
 
   private:
     void readWorkbookPart();
-    QStringList readSharedStrings();
+    XlsxSharedStrings readSharedStrings();
 
     ZipArchive archive_;
     QString workbookPart_;

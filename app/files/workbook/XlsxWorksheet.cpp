@@ -1,5 +1,6 @@
 #include "XlsxWorksheet.h"
 
+#include "GeneralNumberText.h"
 #include "PackageXml.h"
 #include "common/NumberText.h"
 
@@ -42,9 +43,10 @@ std::optional<CellPosition> parseReference(QStringView reference)
 class WorksheetParser
 {
   public:
-    WorksheetParser(ZipArchive &archive, const QString &part, const QStringList &sharedStrings,
-                    QChar decimal)
-        : part_(archive, part, u"worksheet"), sharedStrings_(sharedStrings), decimal_(decimal)
+    WorksheetParser(ZipArchive &archive, const QString &part,
+                    const XlsxSharedStrings &sharedStrings, QChar decimal)
+        : part_(archive, part, u"worksheet"), sharedStrings_(sharedStrings), decimal_(decimal),
+          texts_(archive.budget())
     {
     }
 
@@ -124,14 +126,24 @@ class WorksheetParser
         std::optional<QString> value;
         while (part_.nextChild()) {
             if (part_.name() == u"v")
-                value = part_.readText();
+                value = readValue(&PackageXml::readText);
             else if (part_.name() == u"is")
-                value = part_.readStringItem();
+                value = readValue(&PackageXml::readStringItem);
             else
                 part_.skipElement(); // formula, extensions
         }
         if (value)
             store(row, column, type, *value);
+    }
+
+    // No value read can be longer than the texts may still grow.
+    QString readValue(std::optional<QString> (PackageXml::*read)(qsizetype))
+    {
+        const std::optional<QString> value =
+            (part_.*read)(static_cast<qsizetype>(texts_.textBytesLeft()));
+        if (!value)
+            texts_.refuseLongText();
+        return *value;
     }
 
     void store(int row, int column, const QString &type, const QString &value)
@@ -155,7 +167,7 @@ class WorksheetParser
         const std::optional<double> number = numbertext::parseNumber(value, u'.');
         if (!number)
             part_.fail(QStringLiteral("a number cell holds %1").arg(value));
-        return numbertext::formatShortest(*number, decimal_);
+        return generalNumberText(*number, decimal_);
     }
 
     QString sharedString(const QString &value) const
@@ -163,7 +175,7 @@ class WorksheetParser
         const std::optional<int> index = numbertext::parseInteger(value);
         if (!index || *index < 0 || *index >= sharedStrings_.size())
             part_.fail(QStringLiteral("a cell refers to a missing shared string"));
-        return sharedStrings_[*index];
+        return sharedStrings_.at(*index).toString();
     }
 
     QString booleanText(const QString &value) const
@@ -176,7 +188,7 @@ class WorksheetParser
     }
 
     PackageXml part_;
-    const QStringList &sharedStrings_;
+    const XlsxSharedStrings &sharedStrings_;
     QChar decimal_;
     WorksheetTexts texts_;
 };
@@ -184,7 +196,7 @@ class WorksheetParser
 } // namespace
 
 WorksheetTexts readXlsxWorksheet(ZipArchive &archive, const QString &part,
-                                 const QStringList &sharedStrings, QChar decimal)
+                                 const XlsxSharedStrings &sharedStrings, QChar decimal)
 {
     return WorksheetParser(archive, part, sharedStrings, decimal).read();
 }

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "WorksheetTexts.h"
+#include "XlsxSharedStrings.h"
 #include "ZipArchive.h"
 
 #include <QChar>
 #include <QString>
-#include <QStringList>
 
-// Reads the cells that hold a value: numbers as stored, in their shortest exact form with the
-// given decimal separator; shared and inline strings as they are; booleans "TRUE" and "FALSE";
-// error values marked. Throws SheetFileError on anything that is not a well-formed worksheet.
+// Reads the cells that hold a value: numbers as stored, in the general conversion with the given
+// decimal separator; shared and inline strings as they are; booleans "TRUE" and "FALSE";
+// error values marked. Throws SheetFileError on anything that is not a well-formed worksheet, or
+// that passes the archive's budget.
 WorksheetTexts readXlsxWorksheet(ZipArchive &archive, const QString &part,
-                                 const QStringList &sharedStrings, QChar decimal);
+                                 const XlsxSharedStrings &sharedStrings, QChar decimal);

@@ -3,23 +3,11 @@
 #include "files/SheetFileError.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace
 {
-
-// Worksheet XML compresses about tenfold, highly repetitive sheets a few times more; a hundred
-// times the file's size, with a floor for small files, leaves every real workbook room.
-constexpr qint64 BudgetPerFileByte = 100;
-constexpr qint64 BudgetFloor = qint64(16) << 20;
-constexpr qint64 BudgetCeiling = qint64(2) << 30;
-
-qint64 budgetFor(const QString &path)
-{
-    return std::min(BudgetCeiling, BudgetFloor + BudgetPerFileByte * QFileInfo(path).size());
-}
 
 std::string zipErrorText(int code)
 {
@@ -32,7 +20,8 @@ std::string zipErrorText(int code)
 
 } // namespace
 
-ZipArchive::ZipArchive(const QString &path) : budget_(budgetFor(path))
+ZipArchive::ZipArchive(const QString &path, const WorkbookBudget &budget)
+    : budget_(budget), allowed_(budget.floor)
 {
     int code = 0;
     archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
@@ -52,9 +41,21 @@ zip_int64_t ZipArchive::locate(const QString &entry) const
     return zip_name_locate(archive_, entry.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_ENC_UTF_8);
 }
 
-bool ZipArchive::contains(const QString &entry) const
+void ZipArchive::spend(const std::string &name, const zip_stat_t &stat)
 {
-    return locate(entry) >= 0;
+    // Far beyond any budget, and small enough that no sum below can overflow.
+    constexpr zip_uint64_t Impossible = zip_uint64_t(1) << 40;
+    if (stat.comp_size > Impossible || stat.size > Impossible)
+        throw SheetFileError("the workbook's part " + name + " declares an impossible size");
+    allowed_ += budget_.expansion * static_cast<qint64>(stat.comp_size);
+    const qint64 total = std::min(budget_.decompressedBytes, allowed_);
+    const auto size = static_cast<qint64>(stat.size);
+    if (size > total - spent_)
+        throw SheetFileError("the workbook's part " + name + " decompresses to far more data (" +
+                             std::to_string(size) + " bytes) than a workbook of its size holds (" +
+                             std::to_string(total - spent_) + " bytes left of at most " +
+                             std::to_string(budget_.decompressedBytes) + ")");
+    spent_ += size;
 }
 
 std::unique_ptr<ZipEntryDevice> ZipArchive::open(const QString &entry)
@@ -64,15 +65,14 @@ std::unique_ptr<ZipEntryDevice> ZipArchive::open(const QString &entry)
     if (index < 0)
         throw SheetFileError("the workbook has no part " + name);
     zip_stat_t stat;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
+    const zip_uint64_t sizes = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        (stat.valid & sizes) != sizes)
         throw SheetFileError("the workbook's part " + name + " cannot be read");
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > static_cast<zip_uint64_t>(budget_))
-        throw SheetFileError("the workbook's part " + name +
-                             " decompresses to far more data than the file's size allows for a "
-                             "workbook");
+    spend(name, stat);
     zip_file_t *file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
     if (file == nullptr)
         throw SheetFileError("the workbook's part " + name +
                              " cannot be read: " + zip_strerror(archive_));
-    return std::make_unique<ZipEntryDevice>(file, budget_);
+    return std::make_unique<ZipEntryDevice>(file, static_cast<qint64>(stat.size));
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-ZipEntryDevice::ZipEntryDevice(zip_file_t *entry, qint64 &budget) : entry_(entry), budget_(budget)
+ZipEntryDevice::ZipEntryDevice(zip_file_t *entry, qint64 size) : entry_(entry), left_(size)
 {
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
@@ -31,10 +31,10 @@ qint64 ZipEntryDevice::readData(char *data, qint64 maxSize)
         finished_ = true;
         return -1;
     }
-    budget_ -= count;
-    if (budget_ < 0)
-        return fail(QStringLiteral("it decompresses to far more data than the file's size allows "
-                                   "for a workbook"));
+    left_ -= count;
+    if (left_ < 0)
+        return fail(QStringLiteral("it decompresses to far more data than the archive declares "
+                                   "for it"));
     return count;
 }
 

@@ -1,6 +1,6 @@
-// One entry of a zip archive, decompressed as it is read. Every byte counts against a budget the
-// archive shares among its entries; passing it, or a damaged entry, is a read error whose text
-// says which.
+// One entry of a zip archive, decompressed as it is read. More bytes than the archive declared
+// for it (the budget was checked against that size), or a damaged entry, is a read error whose
+// text says which.
 #pragma once
 
 #include <QIODevice>
@@ -11,8 +11,8 @@
 class ZipEntryDevice : public QIODevice
 {
   public:
-    // Takes ownership of the open entry; `budget` must outlive the device.
-    ZipEntryDevice(zip_file_t *entry, qint64 &budget);
+    // Takes ownership of the open entry, whose archive declares `size` bytes for it.
+    ZipEntryDevice(zip_file_t *entry, qint64 size);
     ~ZipEntryDevice() override;
 
     bool isSequential() const override { return true; }
@@ -31,7 +31,7 @@ class ZipEntryDevice : public QIODevice
     qint64 fail(const QString &why);
 
     zip_file_t *entry_;
-    qint64 &budget_;
+    qint64 left_; // of the declared size
     bool finished_ = false;
     bool failed_ = false;
 };

@@ -1,6 +1,7 @@
 // Workbooks to sheets and back, without any window.
 #include "WorkbookFiles.h"
 #include "WorkbookFixtures.h"
+#include "files/NativeSheetFormat.h"
 #include "files/SheetFileError.h"
 
 #include <QTemporaryDir>
@@ -125,6 +126,23 @@ TEST_F(WorkbookFiles, TheChooserPicksTheWorksheetOrCancels)
     EXPECT_THROW(workbookfiles::importWorkbook(
                      file, [](const QStringList &) { return 1; }, u','),
                  SheetFileError);
+}
+
+// A header wrapped with Alt+Enter, and line breaks of every kind in names and cells, arrive as
+// spaces, so the imported sheet can be saved and reads back the same.
+TEST_F(WorkbookFiles, LineBreaksInsideCellsBecomeSpacesAndTheSheetSaves)
+{
+    const QByteArray sheetData =
+        R"(<sheetData><row r="1"><c r="B1" t="s"><v>0</v></c><c r="C1" t="inlineStr"><is>)"
+        R"(<t>C&#13;&#10;D&#13;</t></is></c></row><row r="2"><c r="A2" t="s"><v>1</v></c><c r="B2" )"
+        R"(t="str"><v>x&#10;&#10;y</v></c><c r="C2"><v>1</v></c></row></sheetData>)";
+    fixtures::writeArchive(path(),
+                           fixtures::workbookParts(sheetData, {"Ύψος\n(cm)", "α\r\nβ_x000D_"}));
+    const std::optional<Sheet> sheet = workbookfiles::importWorkbook(path(), First, u',');
+    ASSERT_TRUE(sheet);
+    const QList<QStringList> expected{{"Γ / Σ", "Ύψος (cm)", "C D "}, {"α β ", "x  y", "1"}};
+    EXPECT_EQ(grid(*sheet), expected);
+    EXPECT_EQ(grid(nativesheet::parse(nativesheet::text(*sheet))), expected);
 }
 
 // Two cells at the far corners of a worksheet span a rectangle of seventeen billion cells.

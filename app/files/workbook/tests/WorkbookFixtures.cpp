@@ -87,8 +87,10 @@ void writeArchive(const QString &path, const Parts &parts, bool store)
 QList<QStringList> rows(const WorksheetTexts &texts)
 {
     QList<QStringList> grid(texts.rowCount(), QStringList(texts.columnCount()));
-    for (const WorksheetTexts::Cell &cell : texts.cells())
-        grid[cell.row][cell.column] = cell.error ? QStringLiteral("#ERROR") : cell.text;
+    texts.visitCells([&grid](int row, int column, std::string_view utf8, bool error) {
+        grid[row][column] = error ? QStringLiteral("#ERROR")
+                                  : QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    });
     return grid;
 }
 

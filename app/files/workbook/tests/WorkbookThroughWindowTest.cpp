@@ -1,4 +1,5 @@
 // The workbook entry of the real import and export commands, in the real main window.
+#include "TXLSFrm.h"
 #include "WorkbookCommands.h"
 #include "WorkbookFixtures.h"
 #include "common/NumberText.h"
@@ -6,7 +7,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace
 {
@@ -60,6 +65,46 @@ TEST_F(WorkbookThroughWindow, AFailedImportLeavesTheSheetAsItWas)
                                 R"(<v>2</v></c></row></sheetData>)"));
     prompter.answerQuestions({Answer::No});
     chooser.answer({chosen(path("row.xlsx"))});
+    window.actions().ImportXLSData->trigger();
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(prompter.texts(Kind::Error), QStringList{workbookcommands::ImportFailed});
+    EXPECT_TRUE(prompter.texts(Kind::Information).isEmpty());
+}
+
+// An .xls workbook goes through the reader process and the real worksheet chooser.
+TEST_F(WorkbookThroughWindow, AnXlsWorkbookImportsThroughTheChooser)
+{
+    TXLSFrm chooserDialog;
+    interchange.setWorkbookInterchange(
+        workbookcommands::interchange(window, prompter, chooserDialog));
+    QStringList offered;
+    QTimer::singleShot(0, [&chooserDialog, &offered] {
+        for (int i = 0; i < chooserDialog.sheetList()->count(); ++i)
+            offered << chooserDialog.sheetList()->itemText(i);
+        chooserDialog.okButton()->click();
+    });
+    const QString xls = QStringLiteral(WORKBOOK_FIXTURES "/three-sheets.xls");
+    prompter.answerQuestions({Answer::No});
+    chooser.answer({chosen(xls)});
+    window.actions().ImportXLSData->trigger();
+    EXPECT_EQ(offered, (QStringList{"Μετρήσεις", "Second", "Τρίτο"}));
+    EXPECT_EQ(grid(), (Grid{{"Γ / Σ", "Ύψος", "x2", "C"},
+                            {"α", "2,5", "3", "1"},
+                            {"b", "-0,125", "0,1", "1"},
+                            {"c", "1234567,5", "", "2"}}));
+    EXPECT_EQ(prompter.texts(Kind::Information),
+              QStringList{InterchangeCommands::importedMessage(xls)});
+}
+
+// A reader that crashes on the file gives the import's error, and the sheet stays as it was.
+TEST_F(WorkbookThroughWindow, AReaderThatCrashesLeavesTheSheetAsItWas)
+{
+    qputenv("VISTREL_XLS_READER", FAKE_XLS_READER);
+    const auto restore = qScopeGuard([] { qunsetenv("VISTREL_XLS_READER"); });
+    writeFile("crash.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "crash");
+    const State before = state();
+    prompter.answerQuestions({Answer::No});
+    chooser.answer({chosen(path("crash.xls"))});
     window.actions().ImportXLSData->trigger();
     EXPECT_EQ(state(), before);
     EXPECT_EQ(prompter.texts(Kind::Error), QStringList{workbookcommands::ImportFailed});

@@ -27,7 +27,7 @@ TEST(XlsReading, ReadsTheUsedRectangleWithNumbersAsStored)
     };
     EXPECT_EQ(fixtures::rows(workbook->readWorksheet(0, u',')), expected);
     EXPECT_EQ(fixtures::rows(workbook->readWorksheet(0, u'.'))[2][1], "-0.125");
-    EXPECT_EQ(workbook->readWorksheet(1, u',').cells().size(), 0u);
+    EXPECT_EQ(workbook->readWorksheet(1, u',').cellCount(), 0);
     EXPECT_THROW(workbook->readWorksheet(3, u','), SheetFileError);
 }
 

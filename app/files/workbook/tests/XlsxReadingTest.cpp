@@ -64,7 +64,7 @@ TEST_F(XlsxReading, ListsTheWorksheetsInWorkbookOrderWithoutChartSheets)
     EXPECT_EQ(workbook->worksheetNames(), (QStringList{"Πρώτο", "Second", "Τρίτο"}));
 }
 
-TEST_F(XlsxReading, ReadsNumbersAsStoredInShortestFormWithTheDecimalSeparator)
+TEST_F(XlsxReading, ReadsNumbersAsStoredWithTheDecimalSeparator)
 {
     const auto workbook = openWorkbookFile(writeThreeSheets());
     const QList<QStringList> expected{
@@ -93,10 +93,10 @@ TEST_F(XlsxReading, TakesTheRectangleFromTheCellsThatHoldValues)
 <row r="9" s="2" customFormat="1"/>
 </sheetData><mergeCells count="1"><mergeCell ref="A1:B1"/></mergeCells>)";
     const QList<QStringList> expected{
-        {"Γ", "x\r", "C"},
+        {"Γ", "x ", "C"},
         {"bold ", "#ERROR", ""},
         {"", "", ""},
-        {"xy", "#ERROR", "0,30000000000000004"},
+        {"xy", "#ERROR", "0,3"},
     };
     EXPECT_EQ(readFirst(fixtures::workbookParts(sheet, {"x_x000D_", "C"})), expected);
 }
