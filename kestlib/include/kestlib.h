@@ -26,8 +26,8 @@
 extern "C" {
 #endif
 
-void kestlibInitialize(void);
-void kestlibTerminate(void);
+VISTREL_EXPORT void kestlibInitialize(void);
+VISTREL_EXPORT void kestlibTerminate(void);
 
 /* Rotates every table of Xw onto the target Xt by the orthogonal Procrustes solution.
  * Xt: the target, nrows objects by c variables (c >= 2). Xw: further tables of nrows rows each,
@@ -43,24 +43,26 @@ void kestlibTerminate(void);
  * and coefficients of variation in percent of the raw tables, target first ((N+1) x c). With
  * N = 0 the outputs KXw to KSChcombo are empty 0x0 arrays. Fails with a message naming the
  * problem when nrows, the number of variables or the shapes of Xt and Xw do not fit. */
-mxArray *mlfKest(mxArray **KXw, mxArray **KRR, mxArray **KwR, mxArray **KA, mxArray **Kdsq,
-                 mxArray **Kd, mxArray **KCfcombo, mxArray **KCicombo, mxArray **KSCicombo,
-                 mxArray **KChcombo, mxArray **KSChcombo, mxArray **Kmo, mxArray **Kvar,
-                 mxArray **Kstdev, mxArray **Kcv, mxArray *Xt, mxArray *Xw, mxArray *nrows);
-void mlxKest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfKest(mxArray **KXw, mxArray **KRR, mxArray **KwR, mxArray **KA,
+                                mxArray **Kdsq, mxArray **Kd, mxArray **KCfcombo,
+                                mxArray **KCicombo, mxArray **KSCicombo, mxArray **KChcombo,
+                                mxArray **KSChcombo, mxArray **Kmo, mxArray **Kvar,
+                                mxArray **Kstdev, mxArray **Kcv, mxArray *Xt, mxArray *Xw,
+                                mxArray *nrows);
+VISTREL_EXPORT void mlxKest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* The normal distribution function at x with mean mu (NULL: 0) and standard deviation sigma
  * (NULL: 1), element by element; scalars expand to the size of the other arguments. Returns an
  * array of that size. Fails with "Requires non-scalar arguments to match in size." when two
  * non-scalar arguments differ in size. */
-mxArray *mlfNormcdf(mxArray *x, mxArray *mu, mxArray *sigma);
-void mlxNormcdf(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfNormcdf(mxArray *x, mxArray *mu, mxArray *sigma);
+VISTREL_EXPORT void mlxNormcdf(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* The columns of d standardised: minus the column mean, divided by the column standard
  * deviation (divisor n - 1). A column whose values are all equal becomes zeros; a row vector
  * is read as a column and comes back as one. Returns an array of d's size. */
-mxArray *mlfZscore(mxArray *d);
-void mlxZscore(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfZscore(mxArray *d);
+VISTREL_EXPORT void mlxZscore(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* Brings the nparms arrays that follow nparms to one size: scalars expand to the size of the
  * first non-scalar. varargout is a NULL-terminated list of out-pointers (the list itself may be
@@ -68,8 +70,8 @@ void mlxZscore(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
  * errorcode, 1x1: 0, or 1 when two non-scalars differ in size (then the arrays from the first
  * mismatch on come back unchanged). Fails when fewer than nparms arrays follow, or when more
  * outputs are asked for than there are arrays. */
-mxArray *mlfDistchck(mxArray **varargout[], mxArray *nparms, ...);
-void mlxDistchck(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfDistchck(mxArray **varargout[], mxArray *nparms, ...);
+VISTREL_EXPORT void mlxDistchck(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 #ifdef __cplusplus
 }

@@ -7,6 +7,8 @@
 namespace rt
 {
 
+Error::~Error() = default;
+
 void raise(const std::string &message)
 {
     throw Error(message);

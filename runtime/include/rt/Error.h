@@ -1,6 +1,8 @@
 // Errors and warnings raised by the numeric libraries.
 #pragma once
 
+#include "mx.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -8,10 +10,14 @@ namespace rt
 {
 
 // An error raised inside a library call; what() is exactly the user-facing message.
-class Error : public std::runtime_error
+// Its type information lives in the runtime alone (the destructor is its key function) and is
+// visible to every library, so a library built with hidden visibility catches the same type
+// that the runtime throws.
+class VISTREL_EXPORT Error : public std::runtime_error
 {
   public:
     using std::runtime_error::runtime_error;
+    ~Error() override;
 };
 
 [[noreturn]] void raise(const std::string &message);
