@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 namespace rt
 {
@@ -34,6 +35,23 @@ Matrix &requiredOutput(const Signature &signature, Outputs &outputs, std::size_t
     if (i >= outputs.size() || !outputs[i])
         raiseUnassignedOutput(nameOf(signature.outputNames, i, "varargout"), signature.name);
     return *outputs[i];
+}
+
+// Passes message to the installed handler; false when there is none.
+bool reportToHandler(const char *message)
+{
+    mxErrorHandler handler = errorHandler.load();
+    if (handler == nullptr)
+        return false;
+    handler(message);
+    return true;
+}
+
+// Called while an exception is handled: without a handler it goes on unchanged.
+void reportOrRethrow(const char *message)
+{
+    if (!reportToHandler(message))
+        throw;
 }
 
 using Handle = std::unique_ptr<mxArray, decltype(&mxDestroyArray)>;
@@ -67,26 +85,22 @@ const Matrix &Args::operator[](std::size_t i) const
     return arrays_[i]->value;
 }
 
-bool reportToHandler(const char *message)
-{
-    mxErrorHandler handler = errorHandler.load();
-    if (handler == nullptr)
-        return false;
-    handler(message);
-    return true;
-}
-
-void guarded(const std::function<void()> &body)
+void reportCurrentException()
 {
     try {
-        body();
+        throw;
     } catch (const Error &error) {
-        if (!reportToHandler(error.what()))
-            throw;
+        reportOrRethrow(error.what());
     } catch (const std::bad_alloc &) {
-        const Error error("Run-time Error: Out of memory.");
-        if (!reportToHandler(error.what()))
-            throw error;
+        if (!reportToHandler(outOfMemoryMessage))
+            raiseOutOfMemory();
+    } catch (const std::length_error &) {
+        // A container asked for more than it can ever hold: a result far too large.
+        reportOrRethrow(outOfMemoryMessage);
+    } catch (const std::exception &error) {
+        reportOrRethrow(error.what());
+    } catch (...) {
+        reportOrRethrow("Run-time Error: Unexpected failure inside the library.");
     }
 }
 

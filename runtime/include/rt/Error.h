@@ -22,6 +22,9 @@ class VISTREL_EXPORT Error : public std::runtime_error
 
 [[noreturn]] void raise(const std::string &message);
 
+// The message of raiseOutOfMemory(), also given when memory runs out anywhere inside a call.
+inline constexpr char outOfMemoryMessage[] = "Run-time Error: Out of memory.";
+
 // The runtime's own failures, each with its fixed message.
 [[noreturn]] void raiseDimensionMismatch();
 [[noreturn]] void raiseIndexOutOfRange();
