@@ -67,6 +67,16 @@ function(vistrel_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark)
 endfunction()
 
+# vistrel_fuzz_target(name SOURCES ... LIBRARIES ...)
+# The libFuzzer executable fuzz_<name>; scripts/fuzz runs it with its seeds in fuzz/corpus/<name>.
+function(vistrel_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(fuzz_${name} ${ARG_SOURCES})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBRARIES})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY VISTREL_FUZZ_TARGETS ${name})
+endfunction()
+
 # The CMake package that lets another program find_package(Vistrel) and link the libraries.
 function(vistrel_install_package)
   set(cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/Vistrel)
