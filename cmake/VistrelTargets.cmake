@@ -2,7 +2,7 @@
 
 include(CMakePackageConfigHelpers)
 
-# vistrel_numeric_library(name SOURCES ... HEADERS ... EXPORTS ...)
+# vistrel_numeric_library(name EXPORTS ... SOURCES ... HEADERS ...)
 # A shared numeric library with a C interface: headers in include/, linked to the runtime,
 # installed with its headers, its pkg-config file and the package's CMake export set.
 # The sources are compiled once, as the object library name_objects, which the tests link to
