@@ -150,6 +150,13 @@ void callVector(const Signature &signature, const Routine &routine, int nlhs, mx
             raise(tooManyOutputsMessage(signature));
         if (signature.inputs != kVariable && nrhs > signature.inputs)
             raise(tooManyInputsMessage(signature));
+        // Refused rather than dereferenced: a C caller's mistake must not crash the program.
+        if (plhs == nullptr)
+            raise("Run-time Error: The function \"" + signature.name +
+                  "\" was given no array for its outputs (plhs is NULL).");
+        if (nrhs > 0 && prhs == nullptr)
+            raise("Run-time Error: The function \"" + signature.name + "\" was given " +
+                  std::to_string(nrhs) + " inputs but no array holding them (prhs is NULL).");
 
         const int declaredInputs = signature.inputs == kVariable ? nrhs : signature.inputs;
         std::vector<const mxArray *> inputs(static_cast<std::size_t>(declaredInputs), nullptr);

@@ -174,6 +174,27 @@ TEST(FrameVector, MissingTrailingInputsAreNotGiven)
     EXPECT_THROW(rt::callVector(needsB, readsB, 1, plhs, 1, prhs), rt::Error);
 }
 
+TEST(FrameVector, MissingArgumentArraysAreRefused)
+{
+    Owned a{mxCreateDoubleScalar(4)};
+    mxArray *prhs[] = {a.a};
+    mxArray *plhs[1] = {nullptr};
+    EXPECT_EQ(errorOf([&] { rt::callVector(demo, Mdemo, 0, nullptr, 1, prhs); }),
+              "Run-time Error: The function \"demo\" was given no array for its outputs (plhs "
+              "is NULL).");
+    EXPECT_EQ(errorOf([&] { rt::callVector(demo, Mdemo, 1, plhs, 2, nullptr); }),
+              "Run-time Error: The function \"demo\" was given 2 inputs but no array holding "
+              "them (prhs is NULL).");
+    EXPECT_EQ(plhs[0], nullptr);
+
+    // No inputs need no array to hold them.
+    const rt::Signature none{"none", 1, 0, 1, {}, {"y"}};
+    auto one = [](int, const rt::Args &) -> rt::Outputs { return {rt::Matrix::Ones(1, 1)}; };
+    rt::callVector(none, one, 1, plhs, 0, nullptr);
+    EXPECT_EQ(valueOf(plhs[0]), 1);
+    mxDestroyArray(plhs[0]);
+}
+
 TEST(FrameVector, VariableListsSkipTheirChecks)
 {
     const rt::Signature variadic{"vary", 1, rt::kVariable, rt::kVariable, {}, {}};
