@@ -19,7 +19,8 @@ void kest(Draw &draw)
     mxArray *Xt, *Xw, *nrows;
     if (draw.coin()) {
         // Whole tables of the right shape, so that the rotations themselves run.
-        const std::size_t m = draw.extent(), c = draw.extent(), tables = draw.below(4);
+        // Objects may be many; a dozen variables already take every path.
+        const std::size_t m = draw.extent(), c = draw.between(0, 12), tables = draw.below(4);
         const std::size_t leftOver = draw.below(2);
         nrows = draw.coin() ? draw.scalar(double(m)) : draw.count();
         Xt = draw.matrix(m, c);

@@ -95,13 +95,15 @@ void checkVector(Draw &draw, VectorForm form, int inputs, int outputs)
 {
     const int nlhs = draw.between(-1, outputs + 1);
     const int nrhs = draw.between(0, inputs + 1);
+    // Now and then a caller passes no array at all: refused, never dereferenced.
+    const bool plhsGiven = draw.below(16) != 0, prhsGiven = draw.below(16) != 0;
     std::vector<mxArray *> prhs;
     for (int i = 0; i < nrhs; ++i)
         prhs.push_back(draw.arrayOrNull());
     // Exactly the slots the caller owns, so that a write past them is caught.
     std::vector<mxArray *> plhs(static_cast<std::size_t>(std::max(nlhs, 1)), nullptr);
     messages = 0;
-    form(nlhs, plhs.data(), nrhs, prhs.data());
+    form(nlhs, plhsGiven ? plhs.data() : nullptr, nrhs, prhsGiven ? prhs.data() : nullptr);
     mxArray *first = plhs[0];
     plhs[0] = nullptr;
     // Outputs after the first are stored up to the declared count only.

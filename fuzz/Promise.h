@@ -29,7 +29,7 @@ void checkC(const std::vector<bool> &requested,
 using VectorForm = void (*)(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 // Calls an argument-vector form with around as many outputs and inputs as it declares, more and
-// fewer too, and checks the promise.
+// fewer too, now and then without the array for them, and checks the promise.
 void checkVector(Draw &draw, VectorForm form, int inputs, int outputs);
 
 } // namespace fuzzing
