@@ -28,10 +28,10 @@ extern "C" {
 #endif
 
 /* Initialises the library; calls are counted, so each needs a matching arbolibTerminate. */
-void arbolibInitialize(void);
+VISTREL_EXPORT void arbolibInitialize(void);
 
 /* Ends the library's use after the last call. */
-void arbolibTerminate(void);
+VISTREL_EXPORT void arbolibTerminate(void);
 
 /* Ward's classification of the rows of X (n x c).
  *
@@ -55,11 +55,12 @@ void arbolibTerminate(void);
  * for the indices to be numbers, codes that are not whole numbers, and a cutoff that is not 0 or a
  * whole number of clusters; with the out-of-memory error when the outputs (Q alone holds
  * n(n-1) numbers) would not fit the result budget. */
-mxArray *mlfCah(mxArray **L, mxArray **rowp, mxArray **mass, mxArray **cor, mxArray **ctr,
-                mxArray **dx, mxArray **cod, mxArray **ctd, mxArray **Q, mxArray **T, mxArray **Out,
-                mxArray *X, mxArray *zeroone, mxArray *cutoff);
+VISTREL_EXPORT mxArray *mlfCah(mxArray **L, mxArray **rowp, mxArray **mass, mxArray **cor,
+                               mxArray **ctr, mxArray **dx, mxArray **cod, mxArray **ctd,
+                               mxArray **Q, mxArray **T, mxArray **Out, mxArray *X,
+                               mxArray *zeroone, mxArray *cutoff);
 /* At most 12 outputs and 3 inputs. */
-void mlxCah(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT void mlxCah(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* The aggregation indices of every two rows of X (r x c): a 1 x r(r-1)/2 row in the order
  * (1,2), (1,3), ..., (1,r), (2,3), ..., (r-1,r); the entry of rows i and i' is
@@ -67,9 +68,9 @@ void mlxCah(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
  * share of the table total. Zero totals give non-finite entries. Fails with a message for two or
  * more rows without columns, and with the out-of-memory error when the result would not fit the
  * result budget (mlfSetResultBudget). */
-mxArray *mlfCalcindist(mxArray *X);
+VISTREL_EXPORT mxArray *mlfCalcindist(mxArray *X);
 /* At most 1 output and 1 input. */
-void mlxCalcindist(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT void mlxCalcindist(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* The leaf order of the dendrogram of Z ((m-1) x k, k >= 2, node numbering as cah's Z), called
  * as mlfDendrog(Z, p, NULL): exactly one further input p, the number of leaves to keep (0 keeps
@@ -77,10 +78,10 @@ void mlxCalcindist(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
  * (1 x p after a collapse) listing the leaves from left to right. Fails when p is not given (or
  * more inputs are), when p is not 0 or a whole number of leaves, and when Z is not a sequence of
  * merges. */
-mxArray *mlfDendrog(mxArray *Z, ...);
+VISTREL_EXPORT mxArray *mlfDendrog(mxArray *Z, ...);
 /* At most 1 output; the inputs are Z and p, and any other number of them fails as for mlfDendrog.
  */
-void mlxDendrog(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT void mlxDendrog(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 #ifdef __cplusplus
 }

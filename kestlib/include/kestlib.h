@@ -26,8 +26,8 @@
 extern "C" {
 #endif
 
-void kestlibInitialize(void);
-void kestlibTerminate(void);
+VISTREL_EXPORT void kestlibInitialize(void);
+VISTREL_EXPORT void kestlibTerminate(void);
 
 /* Rotates every table of Xw onto the target Xt by the orthogonal Procrustes solution.
  * Xt: the target, nrows objects by c variables (c >= 2). Xw: further tables of nrows rows each,
@@ -46,11 +46,13 @@ void kestlibTerminate(void);
  * the runtime's out-of-memory message, before any work, when the outputs would exceed the result
  * budget (mx.h). The tables are worked on by threads of its own, one per core, and the results
  * are the same whatever their number. */
-mxArray *mlfKest(mxArray **KXw, mxArray **KRR, mxArray **KwR, mxArray **KA, mxArray **Kdsq,
-                 mxArray **Kd, mxArray **KCfcombo, mxArray **KCicombo, mxArray **KSCicombo,
-                 mxArray **KChcombo, mxArray **KSChcombo, mxArray **Kmo, mxArray **Kvar,
-                 mxArray **Kstdev, mxArray **Kcv, mxArray *Xt, mxArray *Xw, mxArray *nrows);
-void mlxKest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfKest(mxArray **KXw, mxArray **KRR, mxArray **KwR, mxArray **KA,
+                                mxArray **Kdsq, mxArray **Kd, mxArray **KCfcombo,
+                                mxArray **KCicombo, mxArray **KSCicombo, mxArray **KChcombo,
+                                mxArray **KSChcombo, mxArray **Kmo, mxArray **Kvar,
+                                mxArray **Kstdev, mxArray **Kcv, mxArray *Xt, mxArray *Xw,
+                                mxArray *nrows);
+VISTREL_EXPORT void mlxKest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* A permutation test of how well each table of Xw fits the target Xt. Xt, Xw, nrows: as for
  * mlfKest, with its checks and messages. P: 1x1, the number of permutations, a whole number from
@@ -77,22 +79,22 @@ void mlxKest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
  * starts as 0, 1, ..., m-1 and, for i = m-1 down to 1, swaps o[i] and o[j] (Fisher-Yates), with
  * j = x mod (i + 1) for the generator's next output x, drawn again while x < 2^64 mod (i + 1).
  * The work is shared by the machine's threads; the results do not depend on their number. */
-mxArray *mlfPermtest(mxArray **count, mxArray **p, mxArray *Xt, mxArray *Xw, mxArray *nrows,
-                     mxArray *P, mxArray *seed);
-void mlxPermtest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfPermtest(mxArray **count, mxArray **p, mxArray *Xt, mxArray *Xw,
+                                    mxArray *nrows, mxArray *P, mxArray *seed);
+VISTREL_EXPORT void mlxPermtest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* The normal distribution function at x with mean mu (NULL: 0) and standard deviation sigma
  * (NULL: 1), element by element; scalars expand to the size of the other arguments. Returns an
  * array of that size. Fails with "Requires non-scalar arguments to match in size." when two
  * non-scalar arguments differ in size. */
-mxArray *mlfNormcdf(mxArray *x, mxArray *mu, mxArray *sigma);
-void mlxNormcdf(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfNormcdf(mxArray *x, mxArray *mu, mxArray *sigma);
+VISTREL_EXPORT void mlxNormcdf(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* The columns of d standardised: minus the column mean, divided by the column standard
  * deviation (divisor n - 1). A column whose values are all equal becomes zeros; a row vector
  * is read as a column and comes back as one. Returns an array of d's size. */
-mxArray *mlfZscore(mxArray *d);
-void mlxZscore(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfZscore(mxArray *d);
+VISTREL_EXPORT void mlxZscore(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 /* Brings the nparms arrays that follow nparms to one size: scalars expand to the size of the
  * first non-scalar. varargout is a NULL-terminated list of out-pointers (the list itself may be
@@ -100,8 +102,8 @@ void mlxZscore(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
  * errorcode, 1x1: 0, or 1 when two non-scalars differ in size (then the arrays from the first
  * mismatch on come back unchanged). Fails when fewer than nparms arrays follow, or when more
  * outputs are asked for than there are arrays. */
-mxArray *mlfDistchck(mxArray **varargout[], mxArray *nparms, ...);
-void mlxDistchck(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfDistchck(mxArray **varargout[], mxArray *nparms, ...);
+VISTREL_EXPORT void mlxDistchck(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 #ifdef __cplusplus
 }

@@ -13,15 +13,15 @@
 extern "C" {
 #endif
 
-void lumalibInitialize(void);
-void lumalibTerminate(void);
+VISTREL_EXPORT void lumalibInitialize(void);
+VISTREL_EXPORT void lumalibTerminate(void);
 
 /* The frequency table of the values of x (any shape, read as one vector; NaN not counted).
  * Returns G, the number of distinct values (1x1). Through the out-pointers, which may be null:
  * out2, the distinct values ascending (Gx1); out3, the count of each (Gx1); out4, each count as
  * a percentage of all counted values (Gx1). */
-mxArray *mlfTab(mxArray **out2, mxArray **out3, mxArray **out4, mxArray *x);
-void mlxTab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT mxArray *mlfTab(mxArray **out2, mxArray **out3, mxArray **out4, mxArray *x);
+VISTREL_EXPORT void mlxTab(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 #ifdef __cplusplus
 }

@@ -17,6 +17,13 @@
 
 #include <stddef.h>
 
+/* Marks what a shared library exports: its C entries. Everything else in it stays hidden. */
+#if defined(__GNUC__)
+#define VISTREL_EXPORT __attribute__((visibility("default")))
+#else
+#define VISTREL_EXPORT
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -7,6 +7,8 @@
 namespace rt
 {
 
+Error::~Error() = default;
+
 void raise(const std::string &message)
 {
     throw Error(message);
@@ -35,7 +37,7 @@ void raiseUnassignedOutput(const std::string &output, const std::string &functio
 
 void raiseOutOfMemory()
 {
-    raise("Run-time Error: Out of memory.");
+    raise(outOfMemoryMessage);
 }
 
 void warn(const std::string &message)

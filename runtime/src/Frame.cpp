@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 namespace rt
 {
@@ -34,6 +35,23 @@ Matrix &requiredOutput(const Signature &signature, Outputs &outputs, std::size_t
     if (i >= outputs.size() || !outputs[i])
         raiseUnassignedOutput(nameOf(signature.outputNames, i, "varargout"), signature.name);
     return *outputs[i];
+}
+
+// Passes message to the installed handler; false when there is none.
+bool reportToHandler(const char *message)
+{
+    mxErrorHandler handler = errorHandler.load();
+    if (handler == nullptr)
+        return false;
+    handler(message);
+    return true;
+}
+
+// Called while an exception is handled: without a handler it goes on unchanged.
+void reportOrRethrow(const char *message)
+{
+    if (!reportToHandler(message))
+        throw;
 }
 
 using Handle = std::unique_ptr<mxArray, decltype(&mxDestroyArray)>;
@@ -67,26 +85,22 @@ const Matrix &Args::operator[](std::size_t i) const
     return arrays_[i]->value;
 }
 
-bool reportToHandler(const char *message)
-{
-    mxErrorHandler handler = errorHandler.load();
-    if (handler == nullptr)
-        return false;
-    handler(message);
-    return true;
-}
-
-void guarded(const std::function<void()> &body)
+void reportCurrentException()
 {
     try {
-        body();
+        throw;
     } catch (const Error &error) {
-        if (!reportToHandler(error.what()))
-            throw;
+        reportOrRethrow(error.what());
     } catch (const std::bad_alloc &) {
-        const Error error("Run-time Error: Out of memory.");
-        if (!reportToHandler(error.what()))
-            throw error;
+        if (!reportToHandler(outOfMemoryMessage))
+            raiseOutOfMemory();
+    } catch (const std::length_error &) {
+        // A container asked for more than it can ever hold: a result far too large.
+        reportOrRethrow(outOfMemoryMessage);
+    } catch (const std::exception &error) {
+        reportOrRethrow(error.what());
+    } catch (...) {
+        reportOrRethrow("Run-time Error: Unexpected failure inside the library.");
     }
 }
 
@@ -136,6 +150,13 @@ void callVector(const Signature &signature, const Routine &routine, int nlhs, mx
             raise(tooManyOutputsMessage(signature));
         if (signature.inputs != kVariable && nrhs > signature.inputs)
             raise(tooManyInputsMessage(signature));
+        // Refused rather than dereferenced: a C caller's mistake must not crash the program.
+        if (plhs == nullptr)
+            raise("Run-time Error: The function \"" + signature.name +
+                  "\" was given no array for its outputs (plhs is NULL).");
+        if (nrhs > 0 && prhs == nullptr)
+            raise("Run-time Error: The function \"" + signature.name + "\" was given " +
+                  std::to_string(nrhs) + " inputs but no array holding them (prhs is NULL).");
 
         const int declaredInputs = signature.inputs == kVariable ? nrhs : signature.inputs;
         std::vector<const mxArray *> inputs(static_cast<std::size_t>(declaredInputs), nullptr);

@@ -1,13 +1,16 @@
 // The frame exercised through a small fixture function: "demo" takes a and b and returns their
 // sum, difference and product.
 #include "rt/Frame.h"
-#include "rt/Testing.h"
 #include "rt/Array.h"
 #include "rt/Error.h"
+#include "rt/Testing.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,7 @@ rt::Outputs Mpartial(int, const rt::Args &args)
     return {args[0], std::nullopt};
 }
 
+using rttest::errorOf;
 using rttest::Owned;
 
 std::string message;
@@ -170,6 +174,27 @@ TEST(FrameVector, MissingTrailingInputsAreNotGiven)
     EXPECT_THROW(rt::callVector(needsB, readsB, 1, plhs, 1, prhs), rt::Error);
 }
 
+TEST(FrameVector, MissingArgumentArraysAreRefused)
+{
+    Owned a{mxCreateDoubleScalar(4)};
+    mxArray *prhs[] = {a.a};
+    mxArray *plhs[1] = {nullptr};
+    EXPECT_EQ(errorOf([&] { rt::callVector(demo, Mdemo, 0, nullptr, 1, prhs); }),
+              "Run-time Error: The function \"demo\" was given no array for its outputs (plhs "
+              "is NULL).");
+    EXPECT_EQ(errorOf([&] { rt::callVector(demo, Mdemo, 1, plhs, 2, nullptr); }),
+              "Run-time Error: The function \"demo\" was given 2 inputs but no array holding "
+              "them (prhs is NULL).");
+    EXPECT_EQ(plhs[0], nullptr);
+
+    // No inputs need no array to hold them.
+    const rt::Signature none{"none", 1, 0, 1, {}, {"y"}};
+    auto one = [](int, const rt::Args &) -> rt::Outputs { return {rt::Matrix::Ones(1, 1)}; };
+    rt::callVector(none, one, 1, plhs, 0, nullptr);
+    EXPECT_EQ(valueOf(plhs[0]), 1);
+    mxDestroyArray(plhs[0]);
+}
+
 TEST(FrameVector, VariableListsSkipTheirChecks)
 {
     const rt::Signature variadic{"vary", 1, rt::kVariable, rt::kVariable, {}, {}};
@@ -188,6 +213,88 @@ TEST(FrameVector, VariableListsSkipTheirChecks)
         EXPECT_EQ(valueOf(p), 6);
         mxDestroyArray(p);
     }
+}
+
+// Every kind of exception a routine may let out, and what the handler is told of it.
+struct FailureCase {
+    const char *kind;
+    void (*fail)();
+    const char *message;
+};
+
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.kind;
+}
+
+// The case Mfailing acts out.
+const FailureCase *failingCase = nullptr;
+
+void growPastMaxSize()
+{
+    std::vector<double> v;
+    v.reserve(v.max_size() + 1);
+}
+
+const FailureCase failures[] = {
+    {"Error", [] { rt::raise("Z must be nonnegative."); }, "Z must be nonnegative."},
+    {"BadAlloc", [] { throw std::bad_alloc(); }, "Run-time Error: Out of memory."},
+    {"LengthError", growPastMaxSize, "Run-time Error: Out of memory."},
+    {"StdException", [] { throw std::domain_error("Evaluation at a pole."); },
+     "Evaluation at a pole."},
+    {"AnythingElse", [] { throw 42; }, "Run-time Error: Unexpected failure inside the library."},
+};
+
+rt::Outputs Mfailing(int, const rt::Args &)
+{
+    failingCase->fail();
+    return {};
+}
+
+class FrameFailure : public testing::TestWithParam<FailureCase>
+{
+  protected:
+    void SetUp() override
+    {
+        failingCase = &GetParam();
+        message.clear();
+    }
+    void TearDown() override { mlfSetErrorHandler(nullptr); }
+};
+
+TEST_P(FrameFailure, WithAHandlerBecomesItsMessageAndNothingIsFilled)
+{
+    mlfSetErrorHandler(remember);
+    Owned a{mxCreateDoubleScalar(1)};
+    mxArray *d = nullptr;
+    EXPECT_EQ(rt::callC(demo, Mfailing, {&d, nullptr}, {a.a, a.a}), nullptr);
+    EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(message, GetParam().message);
+
+    message.clear();
+    mxArray *prhs[] = {a.a, a.a};
+    mxArray *plhs[3] = {nullptr, nullptr, nullptr};
+    rt::callVector(demo, Mfailing, 3, plhs, 2, prhs);
+    for (mxArray *p : plhs)
+        EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, FrameFailure, testing::ValuesIn(failures),
+                         [](const auto &info) { return std::string(info.param.kind); });
+
+TEST(FrameFailure, WithoutAHandlerGoesOnToTheCaller)
+{
+    Owned a{mxCreateDoubleScalar(1)};
+    auto callWith = [&](const FailureCase &c) {
+        failingCase = &c;
+        rt::callC(demo, Mfailing, {nullptr, nullptr}, {a.a, a.a});
+    };
+    EXPECT_EQ(errorOf([&] { callWith(failures[0]); }), "Z must be nonnegative.");
+    EXPECT_EQ(errorOf([&] { callWith(failures[1]); }), "Run-time Error: Out of memory.");
+    EXPECT_THROW(callWith(failures[2]), std::length_error);
+    EXPECT_THROW(callWith(failures[3]), std::domain_error);
+    EXPECT_THROW(callWith(failures[4]), int);
 }
 
 int order = 0;

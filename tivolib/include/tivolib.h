@@ -25,8 +25,8 @@
 extern "C" {
 #endif
 
-void tivolibInitialize(void);
-void tivolibTerminate(void);
+VISTREL_EXPORT void tivolibInitialize(void);
+VISTREL_EXPORT void tivolibTerminate(void);
 
 /* Splits of q categorical variables by their cross-association.
  * B: the Burt table, square of order H = h(1) + ... + h(q), rows and columns grouped by
@@ -49,7 +49,8 @@ void tivolibTerminate(void);
  * than two variables (the messages of mlfCombntns), on numbers of categories that are not whole
  * numbers ("Numbers of categories must be whole numbers, 0 or more."), on a block outside B
  * ("Run-time Error: Index exceeds matrix dimensions."), and on splits beyond the result budget. */
-mxArray *mlfFts(mxArray **CIN, mxArray **L, mxArray **cinB, mxArray **C, mxArray *B, mxArray *h);
+VISTREL_EXPORT mxArray *mlfFts(mxArray **CIN, mxArray **L, mxArray **cinB, mxArray **C, mxArray *B,
+                               mxArray *h);
 
 /* All combinations of the elements of the vector v taken k (a scalar) at a time, one per row,
  * each row keeping the elements' order of position in v: C(n, k) rows of k columns for
@@ -60,7 +61,7 @@ mxArray *mlfFts(mxArray **CIN, mxArray **L, mxArray **cinB, mxArray **C, mxArray
  * Fails with "First argument has to be a vector." when v is not a non-empty vector, with
  * "Run-time Error: Matrix dimensions must agree." when k is not a scalar (an empty k included),
  * and on a result beyond the result budget. */
-mxArray *mlfCombnk(mxArray *v, mxArray *k);
+VISTREL_EXPORT mxArray *mlfCombnk(mxArray *v, mxArray *k);
 
 /* All combinations of the elements of the vector choicevec taken choose at a time, in
  * lexicographic order of positions: C(n, choose) rows of choose columns.
@@ -68,13 +69,13 @@ mxArray *mlfCombnk(mxArray *v, mxArray *k);
  * be a vector" (also for a choose below 1 or not whole, NaN included), "Input choose must be a
  * scalar" (an empty choose included), "Not enough choices to choose that many", and on a result
  * beyond the result budget. */
-mxArray *mlfCombntns(mxArray *choicevec, mxArray *choose);
+VISTREL_EXPORT mxArray *mlfCombntns(mxArray *choicevec, mxArray *choose);
 
 /* The numbers from 1 to novars (a scalar; a fraction is rounded down) that occur nowhere in r
  * (any shape), ascending, as a row. Fails with "Run-time Error: The output "c" of the function
  * "remainder" was not assigned during the call." when nothing remains (also for an empty or
  * NaN novars), and on a result beyond the result budget. */
-mxArray *mlfRemainder(mxArray *r, mxArray *novars);
+VISTREL_EXPORT mxArray *mlfRemainder(mxArray *r, mxArray *novars);
 
 /* The argument-vector forms of the functions above: nlhs outputs requested into plhs, nrhs
  * inputs in prhs. plhs[0] is always filled (also for nlhs = 0), plhs[i] for 0 < i < nlhs.
@@ -83,10 +84,10 @@ mxArray *mlfRemainder(mxArray *r, mxArray *novars);
  * (<n>)." (checked first) or "... inputs (<n>).", for fts (line 1; 2 inputs, 5 outputs),
  * combnk and combntns (line 1; 2 inputs, 1 output) and remainder (line 3; 2 inputs, 1 output).
  * Missing trailing inputs are not given. */
-void mlxFts(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
-void mlxCombnk(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
-void mlxCombntns(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
-void mlxRemainder(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT void mlxFts(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT void mlxCombnk(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT void mlxCombntns(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
+VISTREL_EXPORT void mlxRemainder(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
 #ifdef __cplusplus
 }

@@ -79,10 +79,11 @@ void callVector(const Signature &signature, const Routine &routine, int nlhs, mx
 std::vector<mxArray **> outPointerList(mxArray **const *list);
 std::vector<const mxArray *> inputList(std::initializer_list<const mxArray *> fixed, va_list rest);
 
-// Runs body at an exported boundary: errors go to the installed handler (returning fallback) or
-// are thrown on as rt::Error. Memory exhaustion becomes an rt::Error too.
+// Runs body at an exported boundary. With an error handler installed, any exception becomes the
+// handler's message and fallback is returned. Without one, rt::Error goes on to the caller,
+// memory exhaustion as rt::Error too, and any other exception unchanged.
+template <class Body> void guarded(Body &&body);
 template <class Result, class Body> Result guarded(Body &&body, Result fallback);
-void guarded(const std::function<void()> &body);
 
 // A library's description: its functions, and its modules' initialisers and terminators, run
 // in table order when the first initialise and the last terminate
@@ -102,8 +103,19 @@ struct Library {
 void initializeLibrary(Library &library);
 void terminateLibrary(Library &library);
 
-// Internal to guarded(): reports an error to the handler; false when none is installed.
-bool reportToHandler(const char *message);
+// Internal to guarded(), called while an exception is handled: reports it to the handler, or
+// throws it on when none is installed.
+void reportCurrentException();
+
+// A template, so that no call wrapper is allocated outside the try block.
+template <class Body> void guarded(Body &&body)
+{
+    try {
+        body();
+    } catch (...) {
+        reportCurrentException();
+    }
+}
 
 template <class Result, class Body> Result guarded(Body &&body, Result fallback)
 {
