@@ -1,6 +1,6 @@
-// The .xls reader run as a process of its own (vistrel-xls-reader, installed beside the program
-// in libexec/vistrel): FreeXL reads out of bounds and leaks on crafted files, so it never runs in
-// the program. The process gets limits on its memory (address space), its time and its output;
+// The .xls reader run as a process of its own (vistrel-xls-reader, installed with the program in
+// libexec/vistrel): FreeXL reads out of bounds and leaks on crafted files, so it never runs in the
+// program. The process gets limits on its memory (address space), its time and its output;
 // a crash, a hang, a limit passed or damaged output all fail the same way as an unreadable file.
 #pragma once
 

@@ -189,8 +189,9 @@ TEST_F(ExportTest, WorkbookHoldsNumbersAsNumbersAndLabelsAsText)
     ASSERT_EQ(workbook->worksheetNames(), QStringList{QStringLiteral("Αναφορά")});
     std::map<std::pair<int, int>, QString> texts;
     const WorksheetTexts worksheet = workbook->readWorksheet(0, u'.');
-    for (const WorksheetTexts::Cell &cell : worksheet.cells())
-        texts[{cell.row, cell.column}] = cell.text;
+    worksheet.visitCells([&texts](int row, int column, std::string_view utf8, bool) {
+        texts[{row, column}] = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    });
     const auto at = [&texts](int row, int column) { return texts[{row, column}]; };
     EXPECT_EQ(at(0, 0), QStringLiteral("Πίνακας Στόχος Χt"));
     EXPECT_EQ(at(2, 1), QStringLiteral("Νέα;\"1\""));
