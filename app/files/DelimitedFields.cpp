@@ -2,6 +2,8 @@
 
 #include "CellLines.h"
 
+#include <algorithm>
+
 DelimitedFields::DelimitedFields(QStringView text, QChar delimiter)
     : text_(text), delimiter_(delimiter), noQuoteFrom_(text.size() + 1)
 {
@@ -59,10 +61,11 @@ qsizetype DelimitedFields::nextQuote(qsizetype from) const
 
 qsizetype DelimitedFields::plainFieldEnd(qsizetype start) const
 {
-    qsizetype end = start;
-    while (!endsField(end))
-        ++end;
-    return end;
+    const QChar *begin = text_.data();
+    const QChar *stop = std::find_if(begin + start, begin + text_.size(), [this](QChar c) {
+        return c == delimiter_ || c == u'\n' || c == u'\r';
+    });
+    return stop - begin;
 }
 
 bool DelimitedFields::endsField(qsizetype at) const

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <bitset>
 #include <memory>
 
@@ -45,24 +46,31 @@ const CharacterSet &greekCharacterSet()
     return *set;
 }
 
-bool fitsGreekCodePage(QStringView text)
+enum class Characters { Ascii, GreekCodePage, Beyond };
+
+Characters charactersOf(QStringView text)
 {
     const CharacterSet &greek = greekCharacterSet();
+    Characters found = Characters::Ascii;
     for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            continue;
         if (!greek.test(c.unicode()))
-            return false;
+            return Characters::Beyond;
+        found = Characters::GreekCodePage;
     }
-    return true;
+    return found;
 }
 
-// Calls `use` with the text in chunks that never split a surrogate pair.
+// Calls `use` with the text in chunks that never split a surrogate pair, while it returns true.
 template <typename Use> void forEachChunk(QStringView text, Use &&use)
 {
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = std::min(text.size(), start + ChunkSize);
         if (end < text.size() && text[end - 1].isHighSurrogate())
             ++end;
-        use(text.sliced(start, end - start));
+        if (!use(text.sliced(start, end - start)))
+            return;
         start = end;
     }
 }
@@ -73,8 +81,9 @@ QString fromUtf8(QByteArrayView bytes)
     return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(bytes);
 }
 
-// The reader's rule for UTF-8, over bytes that arrive in pieces: a UTF-8 sequence never spans
-// an ASCII byte, so validity is checked up to the last one of each piece and the rest waits.
+// The reader's rule for UTF-8 over bytes of the code page, not all ASCII, that arrive in pieces.
+// A UTF-8 sequence never spans an ASCII byte, so validity is checked up to the last one of each
+// piece and the rest waits for the next.
 class Utf8Detection
 {
   public:
@@ -84,27 +93,31 @@ class Utf8Detection
             started_ = true;
             marked_ = bytes.startsWith(Utf8Bom);
         }
-        nonAscii_ = nonAscii_ || std::any_of(bytes.begin(), bytes.end(),
-                                             [](char c) { return static_cast<uchar>(c) >= 0x80; });
-        pending_ += bytes;
-        qsizetype lastAscii = pending_.size() - 1;
-        while (lastAscii >= 0 && static_cast<uchar>(pending_[lastAscii]) >= 0x80)
+        qsizetype lastAscii = bytes.size() - 1;
+        while (lastAscii >= 0 && static_cast<uchar>(bytes[lastAscii]) >= 0x80)
             --lastAscii;
-        valid_ = valid_ && QByteArrayView(pending_).first(lastAscii + 1).isValidUtf8();
-        pending_.remove(0, lastAscii + 1);
+        if (lastAscii >= 0) {
+            pending_ += bytes.first(lastAscii + 1);
+            valid_ = valid_ && QByteArrayView(pending_).isValidUtf8();
+            pending_.clear();
+        }
+        pending_ += bytes.sliced(lastAscii + 1);
     }
 
-    // Whether the reader would take the bytes as UTF-8 and get characters other than one per byte.
-    bool readsOtherwiseAsUtf8() const
+    // Once the bytes start with the byte order mark, or fail as UTF-8, the rest cannot change
+    // the reading.
+    bool decided() const { return marked_ || !valid_; }
+
+    // Whether the reader would take the bytes as UTF-8, and so as other characters.
+    bool readsAsUtf8() const
     {
-        return nonAscii_ && (marked_ || (valid_ && QByteArrayView(pending_).isValidUtf8()));
+        return marked_ || (valid_ && QByteArrayView(pending_).isValidUtf8());
     }
 
   private:
     QByteArray pending_;
     bool started_ = false;
     bool marked_ = false;
-    bool nonAscii_ = false;
     bool valid_ = true;
 };
 
@@ -122,13 +135,24 @@ QString decode(const QByteArray &bytes)
     return greek.decode(bytes);
 }
 
+// ASCII reads the same either way; other bytes of the code page only when they are not UTF-8.
 Encoding encodingFor(QStringView text)
 {
-    if (!fitsGreekCodePage(text))
+    switch (charactersOf(text)) {
+    case Characters::Ascii:
+        return Encoding::Windows1253;
+    case Characters::Beyond:
         return Encoding::Utf8WithBom;
+    case Characters::GreekCodePage:
+        break;
+    }
+    QStringEncoder greek(GreekCodePage);
     Utf8Detection detection;
-    encode(text, Encoding::Windows1253, [&](QByteArrayView bytes) { detection.add(bytes); });
-    return detection.readsOtherwiseAsUtf8() ? Encoding::Utf8WithBom : Encoding::Windows1253;
+    forEachChunk(text, [&](QStringView chunk) {
+        detection.add(QByteArray(greek.encode(chunk)));
+        return !detection.decided();
+    });
+    return detection.readsAsUtf8() ? Encoding::Utf8WithBom : Encoding::Windows1253;
 }
 
 void encode(QStringView text, Encoding encoding, const std::function<void(QByteArrayView)> &put)
@@ -138,7 +162,10 @@ void encode(QStringView text, Encoding encoding, const std::function<void(QByteA
         greek ? QStringEncoder(GreekCodePage) : QStringEncoder(QStringEncoder::Utf8);
     if (!greek)
         put(Utf8Bom);
-    forEachChunk(text, [&](QStringView chunk) { put(QByteArray(encoder.encode(chunk))); });
+    forEachChunk(text, [&](QStringView chunk) {
+        put(QByteArray(encoder.encode(chunk)));
+        return true;
+    });
 }
 
 } // namespace textencoding

@@ -54,10 +54,11 @@ std::string_view Sheet::bytes(int column, int row) const
 
 QString Sheet::cell(int column, int row) const
 {
-    const std::string_view text = bytes(column, row);
-    // QString::fromUtf8 would drop a U+FEFF that begins the cell.
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(
-        QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    const QByteArrayView text(bytes(column, row));
+    // QString::fromUtf8 drops a U+FEFF that begins the cell; the decoder that keeps it is slower.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(text);
+    return QString::fromUtf8(text);
 }
 
 void Sheet::setCell(int column, int row, const QString &text)
