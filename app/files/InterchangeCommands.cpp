@@ -3,6 +3,7 @@
 #include "GridClipboard.h"
 #include "InterchangeFilters.h"
 #include "SheetFiles.h"
+#include "SheetLimits.h"
 #include "TOptionsFrm.h"
 #include "TextFile.h"
 #include "common/BusyCursor.h"
@@ -95,8 +96,8 @@ bool InterchangeCommands::importText(const QString &path)
         // The text import leaves the modified flag as it was.
         sheet.setModified(window_.sheetModel().sheet().isModified());
         window_.commands().replaceSheet(std::move(sheet));
-    } catch (const std::exception &) {
-        window_.prompter().error(&window_, ImportFailed);
+    } catch (const std::exception &error) {
+        window_.prompter().error(&window_, sheetlimits::failureMessage(ImportFailed, error));
         return false;
     }
     showImported(path);

@@ -1,6 +1,7 @@
 #include "SheetFileCommands.h"
 
 #include "SheetFiles.h"
+#include "SheetLimits.h"
 #include "common/BusyCursor.h"
 #include "common/Prompter.h"
 #include "sheet/SheetCommands.h"
@@ -67,8 +68,8 @@ bool SheetFileCommands::openFile(const QString &path)
         BusyCursor busy;
         Sheet sheet = sheetfiles::openNativeSheet(path);
         window_.commands().replaceSheet(std::move(sheet));
-    } catch (const std::exception &) {
-        window_.prompter().error(&window_, OpenFailed);
+    } catch (const std::exception &error) {
+        window_.prompter().error(&window_, sheetlimits::failureMessage(OpenFailed, error));
         return false;
     }
     window_.enableAnalysis();

@@ -33,10 +33,12 @@ Sheet::Sheet()
 
 Sheet::Sheet(int objectCount, int columnCount)
 {
-    if (objectCount > MaxObjects || columnCount > MaxColumns)
+    objectCount = std::max(objectCount, 1);
+    columnCount = std::max(columnCount, 1);
+    if (!sheetsize::fits(objectCount, columnCount))
         throw std::length_error("sheet larger than its maximum");
-    rows_.resize(std::max(objectCount, 1) + 1);
-    columnCount_ = std::max(columnCount, 1);
+    rows_.resize(objectCount + 1);
+    columnCount_ = columnCount;
 }
 
 bool Sheet::contains(int column, int row) const
@@ -92,7 +94,7 @@ void Sheet::reset()
 
 void Sheet::makeNew(int objects, int variables)
 {
-    if (objects < 1 || objects > MaxObjects || variables < 1 || variables >= MaxColumns)
+    if (objects < 1 || variables < 1 || !sheetsize::fits(objects, qint64{variables} + 1))
         throw std::out_of_range("new sheet size out of range");
     reset();
     if (objects != 1) {

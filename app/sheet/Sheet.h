@@ -3,6 +3,7 @@
 // N objects and M columns make a grid of (M + 1) x (N + 1) cells.
 #pragma once
 
+#include "SheetSize.h"
 #include "common/CellRange.h"
 
 #include <QString>
@@ -14,8 +15,8 @@
 class Sheet
 {
   public:
-    static constexpr int MaxObjects = 500000;
-    static constexpr int MaxColumns = 500000;
+    static constexpr int MaxObjects = sheetsize::MaxObjects;
+    static constexpr int MaxColumns = sheetsize::MaxColumns;
     static const QString CornerLabel;
     static const QString TableColumnName;
     static const QString NewObjectName;
@@ -24,7 +25,7 @@ class Sheet
     // The default sheet: one object "1", the columns "1" and "C", not modified.
     Sheet();
     // N objects by M columns, every cell empty. Counts below 1 become 1 (a sheet always has one
-    // object and one column); counts above the maxima throw std::length_error.
+    // object and one column); a size beyond the limits throws std::length_error.
     Sheet(int objectCount, int columnCount);
 
     int objectCount() const { return static_cast<int>(rows_.size()) - 1; }
@@ -43,13 +44,13 @@ class Sheet
     // The default sheet again; the modified flag keeps its value.
     void reset();
     // A new sheet of `objects` rows and `variables` variables plus the table-number column.
-    // Either count other than 1 sets the modified flag. Throws std::out_of_range outside
-    // 1..MaxObjects objects or 1..MaxColumns - 1 variables.
+    // Either count other than 1 sets the modified flag. Throws std::out_of_range for counts
+    // below 1 and for a size beyond the limits.
     void makeNew(int objects, int variables);
 
-    bool canAddObject() const { return objectCount() < MaxObjects; }
-    bool canAddColumn() const { return columnCount() < MaxColumns; }
-    // Growth returns false, the sheet unchanged, when the sheet is already at its maximum.
+    bool canAddObject() const { return sheetsize::fits(objectCount() + 1, columnCount()); }
+    bool canAddColumn() const { return sheetsize::fits(objectCount(), columnCount() + 1); }
+    // Growth returns false, the sheet unchanged, when the sheet would pass its limits.
     bool insertObject(int row);
     bool insertColumn(int column);
     bool appendObject();

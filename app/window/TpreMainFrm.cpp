@@ -46,6 +46,17 @@ void TpreMainFrm::resetBoxes()
     coledt->setText(QStringLiteral("1"));
 }
 
+// A sheet the program could not save and read back is refused; the dialog stays open.
+void TpreMainFrm::accept()
+{
+    const qint64 columns = qint64{variableCount()} + 1;
+    if (!sheetsize::fits(objectCount(), columns)) {
+        prompter_.error(this, sheetsize::refusal(objectCount(), columns));
+        return;
+    }
+    QDialog::accept();
+}
+
 int TpreMainFrm::objectCount() const
 {
     return rowedt->text().toInt();

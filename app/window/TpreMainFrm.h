@@ -1,6 +1,9 @@
 // The new-sheet dialog: the numbers of objects and variables of a new sheet. It checks what is
-// typed as it is typed and closes only through OK; the caller makes the sheet.
+// typed as it is typed, and at OK that the sheet stays within the limits of every sheet; it
+// closes only through OK. The caller makes the sheet.
 #pragma once
+
+#include "sheet/SheetSize.h"
 
 #include <QDialog>
 
@@ -13,7 +16,7 @@ class TpreMainFrm : public QDialog
     Q_OBJECT
 
   public:
-    static constexpr int MaxObjects = 500000;
+    static constexpr int MaxObjects = sheetsize::MaxObjects;
     static constexpr int MaxVariables = 2000;
     static const QString ObjectsOutOfRange;
     static const QString VariablesOutOfRange;
@@ -30,6 +33,7 @@ class TpreMainFrm : public QDialog
     QPushButton *okButton() const { return OKBtn; }
 
   public slots:
+    void accept() override;
     // Without a size there is no sheet, so the dialog does not close any other way.
     void reject() override {}
 

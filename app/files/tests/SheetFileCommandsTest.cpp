@@ -78,7 +78,13 @@ TEST_F(SheetFileCommandsTest, AFailedOpenLeavesEverythingAsItWas)
         window.actions().FileOpen->trigger();
         EXPECT_EQ(state(), before) << name;
     }
-    EXPECT_EQ(prompter.texts(Kind::Error), QStringList(3, "Σφάλμα κατά το άνοιγμα του αρχείου."));
+    // A sheet too large for the program says which limit it passes.
+    const QString failed = "Σφάλμα κατά το άνοιγμα του αρχείου.";
+    EXPECT_EQ(prompter.texts(Kind::Error),
+              QStringList({failed,
+                           failed + "\n\nΤο φύλλο δεδομένων δεν μπορεί να έχει περισσότερες από "
+                                    "500000 γραμμές.",
+                           failed}));
 }
 
 TEST_F(SheetFileCommandsTest, CancelInTheQuestionLeavesEverythingAsItWas)

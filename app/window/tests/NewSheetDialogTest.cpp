@@ -90,6 +90,27 @@ TEST_F(NewSheetDialog, EnterInTheColumnsBoxConfirmsAndEscapeDoesNot)
     EXPECT_EQ(dialog().result(), QDialog::Accepted);
 }
 
+// The sheet the boxes ask for must be one the program can save and read back.
+TEST_F(NewSheetDialog, ASheetPastTheCellLimitIsRefusedAndTheDialogStays)
+{
+    bool stayed = false;
+    QTimer::singleShot(0, &dialog(), [&] {
+        dialog().rowBox()->setText("50000");
+        dialog().columnBox()->setText("1000");
+        QTest::mouseClick(dialog().okButton(), Qt::LeftButton);
+        stayed = dialog().isVisible();
+        dialog().columnBox()->setText("999");
+        QTest::mouseClick(dialog().okButton(), Qt::LeftButton);
+    });
+    main().showNewSheetDialog();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
+              QStringList({"Το φύλλο δεδομένων δεν μπορεί να έχει περισσότερα από 50000000 "
+                           "κελιά: 50000 γραμμές επί 1001 στήλες δίνουν 50050000."}));
+    EXPECT_EQ(sheet().objectCount(), 50000);
+    EXPECT_EQ(sheet().columnCount(), 1000);
+}
+
 TEST_F(NewSheetDialog, OkMakesANumberedSheetWithTheCursorOnTheTableNumbers)
 {
     QSignalSpy made(&main(), &TMainForm::newSheetMade);
