@@ -83,6 +83,7 @@ class TMainForm : public QMainWindow
     void FileExit1Execute();
     void AboutExecute();
     void connectEditingActions();
+    void connectHistoryActions();
 
     Prompter &prompter_;
     MainActions actions_;
