@@ -53,6 +53,12 @@ template <typename Take> void forEachLine(QStringView text, Take &&take)
     }
 }
 
+// How far a block reaching `last` passes `count`; anything past the limits is refused alike.
+int shortfall(qint64 last, int count)
+{
+    return static_cast<int>(std::clamp<qint64>(last - count, 0, sheetsize::MaxCells + 1));
+}
+
 } // namespace
 
 CellRange Sheet::CellChanges::bounds() const
@@ -163,6 +169,18 @@ void Sheet::insertColumns(int column, int count)
             cells.insert(cells.begin() + column, count, std::string{});
     }
     columnCount_ += count;
+}
+
+void Sheet::removeColumns(int column, int count)
+{
+    for (Row &cells : rows_) {
+        const int size = static_cast<int>(cells.size());
+        if (column < size) {
+            cells.erase(cells.begin() + column, cells.begin() + std::min(column + count, size));
+            trimTrailingEmpty(cells);
+        }
+    }
+    columnCount_ -= count;
 }
 
 bool Sheet::insertObject(int row)
@@ -293,6 +311,44 @@ QString Sheet::copyText(const CellRange &range) const
     return QString::fromStdString(text);
 }
 
+Sheet::Growth Sheet::pasteGrowth(int column, int row, QStringView text) const
+{
+    qint64 lines = 0, fields = 0;
+    forEachLine(text, [&](QStringView line) {
+        ++lines;
+        fields = std::max<qint64>(fields, line.count(u'\t') + 1);
+    });
+    if (lines == 0 || column < 1 || row < 1)
+        return {};
+    return {shortfall(column + fields - 1, columnCount_),
+            shortfall(row + lines - 1, objectCount())};
+}
+
+bool Sheet::canGrow(const Growth &growth) const
+{
+    return sheetsize::fits(qint64{objectCount()} + growth.objects,
+                           qint64{columnCount_} + growth.columns);
+}
+
+// New columns before the table-number column, new objects at the end, named as on insert.
+void Sheet::grow(const Growth &growth)
+{
+    const int first = columnCount_;
+    insertColumns(first, growth.columns);
+    for (int column = first; column < first + growth.columns; ++column)
+        setCell(column, 0, NewColumnName);
+    for (int added = 0; added < growth.objects; ++added) {
+        rows_.emplace_back();
+        setCell(0, objectCount(), NewObjectName);
+    }
+}
+
+void Sheet::shrink(const Growth &growth)
+{
+    rows_.resize(rows_.size() - growth.objects);
+    removeColumns(columnCount_ - growth.columns, growth.columns);
+}
+
 // Lists the cell with its new text, unless it is outside the grid or holds that text already.
 void Sheet::addChange(CellChanges &changes, int column, int row, std::string text) const
 {
@@ -323,8 +379,10 @@ Sheet::CellChanges Sheet::applied(CellChanges changes)
 Sheet::Paste Sheet::paste(int column, int row, const QString &text)
 {
     Paste done;
-    if (column < 1 || row < 1)
-        return done;
+    done.growth = pasteGrowth(column, row, text);
+    if (!canGrow(done.growth) || column < 1 || row < 1)
+        return {};
+    grow(done.growth);
     int r = row;
     forEachLine(text, [&](QStringView line) {
         int c = column;

@@ -50,10 +50,21 @@ class Sheet
         std::vector<Cell> cells_;
     };
 
-    // What a paste did: the cells it wrote.
+    // Rows and columns added so that a pasted block fits whole: new columns go in just before
+    // the table-number column, which stays last, and new objects after the last one.
+    struct Growth {
+        int columns = 0;
+        int objects = 0;
+    };
+
+    // What a paste did: its growth, then the cells it wrote.
     struct Paste {
+        Growth growth;
         CellChanges cells;
-        explicit operator bool() const { return static_cast<bool>(cells); }
+        explicit operator bool() const
+        {
+            return growth.columns > 0 || growth.objects > 0 || static_cast<bool>(cells);
+        }
     };
 
     // What a deletion took out of the sheet; restore() puts it back as it was.
@@ -115,9 +126,12 @@ class Sheet
     CellRange dataRange() const { return {1, 1, columnCount(), objectCount()}; }
     // Rows of tab-separated cells, each row ended by CR LF.
     QString copyText(const CellRange &range) const;
+    // What a paste of `text` at (column, row) must add so that the whole block fits.
+    Growth pasteGrowth(int column, int row, QStringView text) const;
+    bool canGrow(const Growth &growth) const;
     // Lines (ended by CR LF, LF or CR; the last may have no end) of tab-separated fields, from
-    // the given cell on. Fields beyond the grid are dropped. Sets the modified flag when a cell
-    // changed.
+    // the given cell on, the sheet grown first to hold them all. A block that would take the
+    // sheet past its limits changes nothing. Sets the modified flag when anything changed.
     Paste paste(int column, int row, const QString &text);
     // Empties the data cells of the range; sets the modified flag when a cell changed.
     CellChanges clear(const CellRange &range);
@@ -129,6 +143,8 @@ class Sheet
 
     // The inverse steps of an undo history; the modified flag is the history's to set.
     void exchange(CellChanges &changes);
+    void grow(const Growth &growth);
+    void shrink(const Growth &growth);
     void restore(Removal removal);
 
     // Calls visit(column, row, utf8) for every non-empty cell, row by row: a fast read of the
@@ -152,6 +168,7 @@ class Sheet
     void addChange(CellChanges &changes, int column, int row, std::string text) const;
     CellChanges applied(CellChanges changes);
     void insertColumns(int column, int count);
+    void removeColumns(int column, int count);
     bool isDefault() const;
     Removal resetTakingAll(bool object, int index);
 

@@ -105,7 +105,14 @@ void SheetCommands::cut()
 void SheetCommands::paste()
 {
     const CellRange at = view_.selectionRange();
-    model_.paste(at.left, at.top, QGuiApplication::clipboard()->text());
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!model_.paste(at.left, at.top, text)) {
+        const Sheet &sheet = model_.sheet();
+        const Sheet::Growth growth = sheet.pasteGrowth(at.left, at.top, text);
+        refuseGrowth(qint64{sheet.objectCount()} + growth.objects,
+                     qint64{sheet.columnCount()} + growth.columns);
+        return;
+    }
     autoFormat();
 }
 

@@ -24,6 +24,7 @@ class SheetCommands
 
     void copy();
     void cut();
+    // The sheet grows to hold the whole block; a block too large for it is refused.
     void paste();
     void selectAll();
     void clear();

@@ -159,9 +159,55 @@ void SheetModel::deleteColumn(int column)
     deleteLine(Qt::Horizontal, column);
 }
 
+// New columns go in before the table-number column, new objects after the last.
+void SheetModel::grow(const Sheet::Growth &growth)
+{
+    if (growth.columns > 0)
+        linesInserted(Qt::Horizontal, sheet_.columnCount(), growth.columns, [&] {
+            sheet_.grow({growth.columns, 0});
+        });
+    if (growth.objects > 0)
+        linesInserted(Qt::Vertical, sheet_.objectCount() + 1, growth.objects, [&] {
+            sheet_.grow({0, growth.objects});
+        });
+}
+
+void SheetModel::shrink(const Sheet::Growth &growth)
+{
+    if (growth.objects > 0)
+        linesRemoved(Qt::Vertical, sheet_.objectCount() - growth.objects + 1, growth.objects, [&] {
+            sheet_.shrink({0, growth.objects});
+        });
+    if (growth.columns > 0)
+        linesRemoved(Qt::Horizontal, sheet_.columnCount() - growth.columns, growth.columns, [&] {
+            sheet_.shrink({growth.columns, 0});
+        });
+}
+
 bool SheetModel::paste(int column, int row, const QString &text)
 {
-    editCells([column, row, text](Sheet &sheet) { return sheet.paste(column, row, text).cells; });
+    const Sheet::Growth growth = sheet_.pasteGrowth(column, row, text);
+    if (!sheet_.canGrow(growth))
+        return false;
+    const bool grows = growth.columns > 0 || growth.objects > 0;
+    push([this, column, row, text = QString(text), growth, grows, cells = Sheet::CellChanges{},
+          first = true](bool forward) mutable {
+        if (!forward) {
+            exchange(cells);
+            shrink(growth);
+            return true;
+        }
+        grow(growth);
+        if (!first) {
+            exchange(cells);
+            return true;
+        }
+        first = false;
+        cells = sheet_.paste(column, row, text).cells;
+        text.clear();
+        cellsChanged(cells.bounds());
+        return grows || static_cast<bool>(cells);
+    });
     return true;
 }
 

@@ -38,7 +38,7 @@ class SheetModel : public QAbstractTableModel
     bool appendColumn();
     void deleteObject(int row);
     void deleteColumn(int column);
-    // Fields beyond the grid are dropped.
+    // The sheet grows to hold the whole text; false, changing nothing, past the limits.
     bool paste(int column, int row, const QString &text);
     void clear(const CellRange &range);
     void renameObject(int row, const QString &answer);
@@ -69,6 +69,8 @@ class SheetModel : public QAbstractTableModel
     bool addLine(Qt::Orientation lines, int at, std::function<bool(Sheet &)> add);
     Sheet::Removal removeLine(Qt::Orientation lines, int at);
     void deleteLine(Qt::Orientation lines, int at);
+    void grow(const Sheet::Growth &growth);
+    void shrink(const Sheet::Growth &growth);
     void forgetHistory();
 
     Sheet sheet_;

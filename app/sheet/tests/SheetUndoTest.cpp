@@ -40,11 +40,12 @@ TEST_F(SheetUndo, EveryEditIsTakenBackAndMadeAgain)
     type("x");
     key(Qt::Key_Return);
     edited();
-    QGuiApplication::clipboard()->setText("p\tq\r\nu\r\n");
-    grid().moveCursorTo(1, 2);
+    // A block that grows the sheet by a variable and an object.
+    QGuiApplication::clipboard()->setText("p\tq\tr\tt\r\nu\r\n");
+    grid().moveCursorTo(1, 3);
     QTest::keyClick(&grid(), Qt::Key_V, Qt::ControlModifier);
     edited();
-    grid().selectRange({1, 2, 2, 3});
+    grid().selectRange({1, 3, 2, 4});
     actions().Cut2->trigger();
     edited();
     grid().moveCursorTo(1, 1);
@@ -57,7 +58,7 @@ TEST_F(SheetUndo, EveryEditIsTakenBackAndMadeAgain)
     grid().moveCursorTo(1, 4);
     actions().DeleteCase->trigger();
     edited();
-    grid().moveCursorTo(3, 1);
+    grid().moveCursorTo(4, 1);
     actions().DeleteVariable->trigger();
     edited();
     prompter.answerInputs({"Ύψος"});
@@ -67,11 +68,12 @@ TEST_F(SheetUndo, EveryEditIsTakenBackAndMadeAgain)
     key(Qt::Key_Down);
     edited();
     ASSERT_EQ(states.size(), 11);
-    EXPECT_EQ(states.last(), "Γ / Σ\tΝέαΣ\tΎψος\tC\r\n"
-                             "ΝέαΓ\t\t\t\r\n"
-                             "1\t\t\t\r\n"
-                             "2\t\t\t\r\n"
-                             "4\t\t\t\r\n");
+    EXPECT_EQ(states.last(), "Γ / Σ\tΝέαΣ\tΎψος\t2\tC\r\n"
+                             "ΝέαΓ\t\t\t\t\r\n"
+                             "1\t\t\t\t\r\n"
+                             "2\t\t\t\t\r\n"
+                             "ΝέαΓ\t\t\t\t\r\n"
+                             "5\t\t\t\t\r\n");
     // Fitting the columns is no edit.
     const int count = model().history().count();
     actions().AutoFormat->trigger();
