@@ -43,9 +43,8 @@ FileChooser::Request SheetFileCommands::request(FileChooser::Purpose purpose) co
 
 void SheetFileCommands::FileNewExecute()
 {
-    if (!window_.canDiscardChanges())
+    if (!window_.canDiscardChanges() || !window_.showNewSheetDialog())
         return;
-    window_.showNewSheetDialog();
     window_.setCurrentFileName(QString());
     window_.showCaptionFor(TMainForm::UntitledName);
     window_.updateStatusLine();

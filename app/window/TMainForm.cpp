@@ -177,15 +177,16 @@ bool TMainForm::canDiscardChanges()
     return !model_->sheet().isModified() || askSaveChanges();
 }
 
-void TMainForm::showNewSheetDialog()
+bool TMainForm::showNewSheetDialog()
 {
     newSheetDialog_->resetBoxes();
     if (newSheetDialog_->exec() != QDialog::Accepted)
-        return;
+        return false;
     BusyCursor busy;
     enableAnalysis();
     commands_->newSheet(newSheetDialog_->objectCount(), newSheetDialog_->variableCount());
     emit newSheetMade();
+    return true;
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -207,12 +208,16 @@ void TMainForm::changeEvent(QEvent *event)
     QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
 }
 
+// Cancelling the new-sheet dialog at start keeps the default sheet, untitled, to be filled in or
+// replaced by one opened; the analysis is there for it as for any other sheet.
 void TMainForm::FormActivate()
 {
-    if (!startArguments_.isEmpty())
+    if (!startArguments_.isEmpty()) {
         open_(startArguments_.first());
-    else
-        showNewSheetDialog();
+        return;
+    }
+    showNewSheetDialog();
+    enableAnalysis();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -1,6 +1,6 @@
 // The new-sheet dialog: the numbers of objects and variables of a new sheet. It checks what is
-// typed as it is typed, and at OK that the sheet stays within the limits of every sheet; it
-// closes only through OK. The caller makes the sheet.
+// typed as it is typed, and at OK that the sheet stays within the limits of every sheet; Escape
+// or closing it cancels. The caller makes the sheet.
 #pragma once
 
 #include "sheet/SheetSize.h"
@@ -34,8 +34,9 @@ class TpreMainFrm : public QDialog
 
   public slots:
     void accept() override;
-    // Without a size there is no sheet, so the dialog does not close any other way.
-    void reject() override {}
+
+  protected:
+    void showEvent(QShowEvent *event) override;
 
   private:
     void checkBox(QLineEdit *box, QLineEdit *other, int maximum, const QString &outOfRange);

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace
@@ -134,6 +136,17 @@ TEST_F(SheetFileCommandsTest, NewMakesAnUntitledSheetAndKeepsAnUnansweredChange)
     EXPECT_EQ(window.windowTitle(), "Δίχως Όνομα - Vistrel v1.0");
     // A 1 x 1 sheet does not clear the flag: the next exit still asks.
     EXPECT_TRUE(sheet().isModified());
+}
+
+TEST_F(SheetFileCommandsTest, CancellingTheNewSheetDialogKeepsTheSheetAndItsFile)
+{
+    openModifiedSheet();
+    const State before = state();
+    prompter.answerQuestions({Answer::No});
+    QTimer::singleShot(0, &newSheetDialog,
+                       [this] { QTest::keyClick(newSheetDialog.rowBox(), Qt::Key_Escape); });
+    window.actions().FileNew->trigger();
+    EXPECT_EQ(state(), before);
 }
 
 } // namespace
