@@ -51,6 +51,9 @@ InterchangeCommands::InterchangeCommands(TMainForm &window, TOptionsFrm &options
     connect(&window, &TMainForm::newSheetMade, &options, &TOptionsFrm::InitOptions);
     connect(&options, &TOptionsFrm::decimalSeparatorApplied, this,
             &numbertext::setDecimalSeparator);
+    // The separator the dialog shows is the one in effect from the start, whatever the locale
+    // and however the first sheet comes.
+    options.InitOptions();
     connect(&options, &TOptionsFrm::helpRequested, this,
             [this] { window_.prompter().information(&options_, OptionsHelp); });
 }
