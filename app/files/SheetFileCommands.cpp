@@ -61,8 +61,10 @@ void SheetFileCommands::FileOpenExecute()
     openFile(choice->path);
 }
 
+// The analysis is enabled first, as a sheet is shown whether the file reads or not.
 bool SheetFileCommands::openFile(const QString &path)
 {
+    window_.enableAnalysis();
     try {
         BusyCursor busy;
         Sheet sheet = sheetfiles::openNativeSheet(path);
@@ -71,7 +73,6 @@ bool SheetFileCommands::openFile(const QString &path)
         window_.prompter().error(&window_, sheetlimits::failureMessage(OpenFailed, error));
         return false;
     }
-    window_.enableAnalysis();
     window_.setCurrentFileName(path);
     window_.showCaptionFor(path);
     window_.updateStatusLine();

@@ -6,6 +6,7 @@
 #include "analysis/ResultWindows.h"
 #include "analysis/TKestAFCfrm.h"
 #include "common/NumberText.h"
+#include "files/SheetFileCommands.h"
 #include "files/TOptionsFrm.h"
 #include "files/tests/SheetGrid.h"
 #include "sheet/SheetModel.h"
@@ -13,6 +14,7 @@
 #include "window/TMainForm.h"
 #include "window/TpreMainFrm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
@@ -106,6 +108,24 @@ TEST(StartWithFile, TheSeparatorTheOptionsShowIsTheOneInEffect)
     EXPECT_EQ(results.filled, 1);
     forms.KestAFCfrm().hide();
     numbertext::setDecimalSeparator(locale);
+}
+
+// A file named on the command line that cannot be read leaves the default sheet in the window,
+// and the analysis is there for it as for any sheet.
+TEST(StartWithFile, AFileThatCannotBeReadLeavesTheAnalysisAvailable)
+{
+    QTemporaryDir folder;
+    ScriptedPrompter prompter;
+    Forms forms(prompter, {QStringLiteral("vistrel"), folder.filePath(QStringLiteral("none.vtl"))});
+    FileCommands commands(forms);
+    TMainForm &window = forms.MainForm();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.shown().isEmpty(); }));
+    EXPECT_EQ(prompter.texts(Kind::Error), QStringList{SheetFileCommands::OpenFailed});
+    EXPECT_TRUE(window.actions().AFC->isEnabled());
+    EXPECT_EQ(gridOf(window.sheetModel().sheet()), gridOf(Sheet()));
+    EXPECT_EQ(window.windowTitle(), "Δίχως Όνομα - Vistrel v1.0");
 }
 
 } // namespace
