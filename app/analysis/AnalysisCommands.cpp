@@ -22,13 +22,18 @@ namespace
 
 const QString RunningActivity = QStringLiteral("Υπολογισμός της ανάλυσης...");
 
+int variableCount(const TMainForm &main)
+{
+    return main.sheetModel().sheet().columnCount() - 1;
+}
+
 } // namespace
 
 AnalysisCommands::AnalysisCommands(TMainForm &main, TKestAFCfrm &dialog, ResultWindows &results,
                                    KestCall kest)
     : main_(main), dialog_(dialog), results_(results), kest_(std::move(kest))
 {
-    dialog_.setVariableCountSource([&main] { return main.sheetModel().sheet().columnCount() - 1; });
+    dialog_.setVariableCountSource([&main] { return variableCount(main); });
     connect(main_.actions().AFC, &QAction::triggered, this, &AnalysisCommands::AFCExecute);
     connect(&dialog_, &TKestAFCfrm::runRequested, this, &AnalysisCommands::Button1Click);
 }
@@ -38,8 +43,14 @@ void AnalysisCommands::AFCExecute()
     dialog_.exec();
 }
 
+// With fewer than two variables both spin boxes stand at 1: what is missing is a variable, not
+// another axis.
 void AnalysisCommands::Button1Click()
 {
+    if (variableCount(main_) < 2) {
+        main_.prompter().error(&dialog_, messages::TooFewVariables);
+        return;
+    }
     const int horizontal = dialog_.horizontalAxis();
     const int vertical = dialog_.verticalAxis();
     if (horizontal == vertical) {

@@ -28,8 +28,8 @@ class AnalysisCommands : public QObject
 
     // Shows the analysis dialog, modal.
     void AFCExecute();
-    // The dialog's OK: the axes must differ; then the run, and after a successful one the
-    // results. The dialog stays open for further runs.
+    // The dialog's OK: two variables at least, and axes that differ; then the run, and after a
+    // successful one the results. The dialog stays open for further runs.
     void Button1Click();
 
   private:

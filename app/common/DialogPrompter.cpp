@@ -1,8 +1,12 @@
 #include "DialogPrompter.h"
 
+#include "TitleWidth.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 const QString DialogPrompter::YesText = QStringLiteral("Ναι");
 const QString DialogPrompter::NoText = QStringLiteral("Όχι");
@@ -56,5 +60,8 @@ QString DialogPrompter::input(QWidget *parent, const QString &caption, const QSt
     dialog.setTextValue(text);
     dialog.setOkButtonText(OkText);
     dialog.setCancelButtonText(CancelText);
+    // The box sizes itself to its texts only; widened, it shows its whole caption.
+    const QSize fitted = dialog.sizeHint();
+    dialog.resize(std::max(fitted.width(), titleWidth(dialog)), fitted.height());
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : text;
 }

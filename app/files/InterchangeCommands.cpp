@@ -3,6 +3,7 @@
 #include "GridClipboard.h"
 #include "InterchangeFilters.h"
 #include "SheetFiles.h"
+#include "SheetLimits.h"
 #include "TOptionsFrm.h"
 #include "common/BusyCursor.h"
 #include "common/ExplainedError.h"
@@ -50,6 +51,9 @@ InterchangeCommands::InterchangeCommands(TMainForm &window, TOptionsFrm &options
     connect(&window, &TMainForm::newSheetMade, &options, &TOptionsFrm::InitOptions);
     connect(&options, &TOptionsFrm::decimalSeparatorApplied, this,
             &numbertext::setDecimalSeparator);
+    // The separator the dialog shows is the one in effect from the start, whatever the locale
+    // and however the first sheet comes.
+    options.InitOptions();
     connect(&options, &TOptionsFrm::helpRequested, this,
             [this] { window_.prompter().information(&options_, OptionsHelp); });
 }
@@ -95,8 +99,8 @@ bool InterchangeCommands::importText(const QString &path)
         // The text import leaves the modified flag as it was.
         sheet.setModified(window_.sheetModel().sheet().isModified());
         window_.commands().replaceSheet(std::move(sheet));
-    } catch (const std::exception &) {
-        window_.prompter().error(&window_, ImportFailed);
+    } catch (const std::exception &error) {
+        window_.prompter().error(&window_, sheetlimits::failureMessage(ImportFailed, error));
         return false;
     }
     showImported();

@@ -24,7 +24,7 @@ class InterchangeCommands : public QObject
     static QString exportedMessage(const QString &path);
 
     // Connects Options, Import and Export, and the options dialog: its decimal separator becomes
-    // the program's, also when a new sheet is made, and its help button is answered.
+    // the program's at once, again whenever it is applied, and its help button is answered.
     InterchangeCommands(TMainForm &window, TOptionsFrm &options, FileChooser &chooser);
 
     void setWorkbookInterchange(WorkbookInterchange workbook) { workbook_ = std::move(workbook); }

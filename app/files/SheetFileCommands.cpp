@@ -1,6 +1,7 @@
 #include "SheetFileCommands.h"
 
 #include "SheetFiles.h"
+#include "SheetLimits.h"
 #include "common/BusyCursor.h"
 #include "common/ExplainedError.h"
 #include "common/Prompter.h"
@@ -43,9 +44,8 @@ FileChooser::Request SheetFileCommands::request(FileChooser::Purpose purpose) co
 
 void SheetFileCommands::FileNewExecute()
 {
-    if (!window_.canDiscardChanges())
+    if (!window_.canDiscardChanges() || !window_.showNewSheetDialog())
         return;
-    window_.showNewSheetDialog();
     window_.setDocument(QString());
     window_.updateStatusLine();
 }
@@ -61,14 +61,16 @@ void SheetFileCommands::FileOpenExecute()
     openFile(choice->path);
 }
 
+// The analysis is enabled first, as a sheet is shown whether the file reads or not.
 bool SheetFileCommands::openFile(const QString &path)
 {
+    window_.enableAnalysis();
     try {
         BusyCursor busy;
         Sheet sheet = sheetfiles::openNativeSheet(path);
         window_.commands().replaceSheet(std::move(sheet));
-    } catch (const std::exception &) {
-        window_.prompter().error(&window_, OpenFailed);
+    } catch (const std::exception &error) {
+        window_.prompter().error(&window_, sheetlimits::failureMessage(OpenFailed, error));
         return false;
     }
     window_.enableAnalysis();

@@ -1,26 +1,38 @@
 #include "SheetLimits.h"
 
-#include "SheetFileError.h"
-
 #include <string>
+
+SheetTooLarge::SheetTooLarge(qint64 objects, qint64 dataColumns)
+    : SheetFileError("the sheet would have " + std::to_string(objects) + " objects and " +
+                     std::to_string(dataColumns) + " data columns; at most " +
+                     std::to_string(sheetsize::MaxObjects) + " objects, " +
+                     std::to_string(sheetsize::MaxColumns) + " data columns and " +
+                     std::to_string(sheetsize::MaxCells) + " cells in all are allowed"),
+      objects_(objects), dataColumns_(dataColumns)
+{
+}
 
 namespace sheetlimits
 {
 
 bool allows(qint64 objects, qint64 dataColumns)
 {
-    return objects <= MaxObjects && dataColumns <= MaxDataColumns &&
-           objects * dataColumns <= MaxCells;
+    return sheetsize::fits(objects, dataColumns);
 }
 
 void check(qint64 objects, qint64 dataColumns)
 {
-    if (allows(objects, dataColumns))
-        return;
-    throw SheetFileError("the sheet would have " + std::to_string(objects) + " objects and " +
-                         std::to_string(dataColumns) +
-                         " data columns; at most 500000 of each and 50000000 cells in all are "
-                         "allowed");
+    if (!allows(objects, dataColumns))
+        throw SheetTooLarge(objects, dataColumns);
+}
+
+QString failureMessage(const QString &sentence, const std::exception &error)
+{
+    const auto *tooLarge = dynamic_cast<const SheetTooLarge *>(&error);
+    if (!tooLarge)
+        return sentence;
+    return sentence + QStringLiteral("\n\n") +
+           sheetsize::refusal(tooLarge->objects(), tooLarge->dataColumns());
 }
 
 } // namespace sheetlimits

@@ -23,7 +23,7 @@ class TOptionsFrm : public QDialog
     QChar delimiter() const;
 
     // Applies the chosen decimal separator: at every click, at every showing, and when a new
-    // sheet is made. Until the first time the operating system's locale applies.
+    // sheet is made.
     void InitOptions();
 
     QButtonGroup *decimalGroup() const { return RadioGroup1; }

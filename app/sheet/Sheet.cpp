@@ -20,12 +20,62 @@ void trimTrailingEmpty(std::vector<std::string> &row)
         row.pop_back();
 }
 
+// Puts a cell back into a row at `column`, moving the cells after it one place right.
+void insertIntoRow(std::vector<std::string> &row, int column, std::string text)
+{
+    if (column < static_cast<int>(row.size())) {
+        row.insert(row.begin() + column, std::move(text));
+    } else if (!text.empty()) {
+        row.resize(column);
+        row.push_back(std::move(text));
+    }
+}
+
 QString nameOrNumber(const QString &answer, int number)
 {
     return answer.trimmed().isEmpty() ? QString::number(number) : answer;
 }
 
+// Calls take(line) for every line of a pasted text. A line ends with CR LF, LF or CR; the last
+// may have no end.
+template <typename Take> void forEachLine(QStringView text, Take &&take)
+{
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        take(text.sliced(pos, end - pos));
+        pos = end;
+        if (pos < text.size() && text[pos] == u'\r')
+            ++pos;
+        if (pos < text.size() && text[pos] == u'\n')
+            ++pos;
+    }
+}
+
+// How far a block reaching `last` passes `count`; anything past the limits is refused alike.
+int shortfall(qint64 last, int count)
+{
+    return static_cast<int>(std::clamp<qint64>(last - count, 0, sheetsize::MaxCells + 1));
+}
+
 } // namespace
+
+CellRange Sheet::CellChanges::bounds() const
+{
+    if (cells_.empty())
+        return {0, 0, -1, -1};
+    CellRange range{cells_.front().column, cells_.front().row, cells_.front().column,
+                    cells_.front().row};
+    for (const Cell &cell : cells_) {
+        range.left = std::min(range.left, cell.column);
+        range.right = std::max(range.right, cell.column);
+        range.top = std::min(range.top, cell.row);
+        range.bottom = std::max(range.bottom, cell.row);
+    }
+    return range;
+}
 
 Sheet::Sheet()
 {
@@ -34,10 +84,12 @@ Sheet::Sheet()
 
 Sheet::Sheet(int objectCount, int columnCount)
 {
-    if (objectCount > MaxObjects || columnCount > MaxColumns)
+    objectCount = std::max(objectCount, 1);
+    columnCount = std::max(columnCount, 1);
+    if (!sheetsize::fits(objectCount, columnCount))
         throw std::length_error("sheet larger than its maximum");
-    rows_.resize(std::max(objectCount, 1) + 1);
-    columnCount_ = std::max(columnCount, 1);
+    rows_.resize(objectCount + 1);
+    columnCount_ = columnCount;
 }
 
 bool Sheet::contains(int column, int row) const
@@ -96,7 +148,7 @@ void Sheet::reset()
 
 void Sheet::makeNew(int objects, int variables)
 {
-    if (objects < 1 || objects > MaxObjects || variables < 1 || variables >= MaxColumns)
+    if (objects < 1 || variables < 1 || !sheetsize::fits(objects, qint64{variables} + 1))
         throw std::out_of_range("new sheet size out of range");
     reset();
     if (objects != 1) {
@@ -114,6 +166,27 @@ void Sheet::makeNew(int objects, int variables)
     }
 }
 
+void Sheet::insertColumns(int column, int count)
+{
+    for (Row &cells : rows_) {
+        if (column < static_cast<int>(cells.size()))
+            cells.insert(cells.begin() + column, count, std::string{});
+    }
+    columnCount_ += count;
+}
+
+void Sheet::removeColumns(int column, int count)
+{
+    for (Row &cells : rows_) {
+        const int size = static_cast<int>(cells.size());
+        if (column < size) {
+            cells.erase(cells.begin() + column, cells.begin() + std::min(column + count, size));
+            trimTrailingEmpty(cells);
+        }
+    }
+    columnCount_ -= count;
+}
+
 bool Sheet::insertObject(int row)
 {
     if (!canAddObject() || row < 1 || row > objectCount())
@@ -128,11 +201,7 @@ bool Sheet::insertColumn(int column)
 {
     if (!canAddColumn() || column < 1 || column > columnCount_)
         return false;
-    for (Row &cells : rows_) {
-        if (column < static_cast<int>(cells.size()))
-            cells.insert(cells.begin() + column, std::string{});
-    }
-    ++columnCount_;
+    insertColumns(column, 1);
     setCell(column, 0, NewColumnName);
     modified_ = true;
     return true;
@@ -158,34 +227,78 @@ bool Sheet::appendColumn()
     return true;
 }
 
-void Sheet::deleteObject(int row)
+bool Sheet::isDefault() const
 {
-    if (row < 1 || row > objectCount())
-        return;
-    modified_ = true;
-    if (objectCount() == 1) {
-        reset();
-        return;
-    }
-    rows_.erase(rows_.begin() + row);
+    const Sheet empty;
+    return columnCount_ == empty.columnCount_ && rows_ == empty.rows_;
 }
 
-void Sheet::deleteColumn(int column)
+// The whole grid goes into the removal, and the sheet becomes the default one.
+Sheet::Removal Sheet::resetTakingAll(bool object, int index)
+{
+    if (isDefault())
+        return {};
+    modified_ = true;
+    Removal removal;
+    removal.object_ = object;
+    removal.index_ = index;
+    removal.rows_ = std::move(rows_);
+    removal.columnCount_ = columnCount_;
+    reset();
+    return removal;
+}
+
+Sheet::Removal Sheet::deleteObject(int row)
+{
+    if (row < 1 || row > objectCount())
+        return {};
+    if (objectCount() == 1)
+        return resetTakingAll(true, row);
+    modified_ = true;
+    Removal removal;
+    removal.index_ = row;
+    removal.cells_ = std::move(rows_[row]);
+    rows_.erase(rows_.begin() + row);
+    return removal;
+}
+
+Sheet::Removal Sheet::deleteColumn(int column)
 {
     if (column < 1 || column > columnCount_)
-        return;
+        return {};
+    if (columnCount_ == 1)
+        return resetTakingAll(false, column);
     modified_ = true;
-    if (columnCount_ == 1) {
-        reset();
-        return;
-    }
-    for (Row &cells : rows_) {
+    Removal removal;
+    removal.object_ = false;
+    removal.index_ = column;
+    removal.cells_.resize(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        Row &cells = rows_[r];
         if (column < static_cast<int>(cells.size())) {
+            removal.cells_[r] = std::move(cells[column]);
             cells.erase(cells.begin() + column);
             trimTrailingEmpty(cells);
         }
     }
     --columnCount_;
+    return removal;
+}
+
+void Sheet::restore(Removal removal)
+{
+    if (removal.index_ == 0)
+        return;
+    if (removal.resetSheet()) {
+        rows_ = std::move(removal.rows_);
+        columnCount_ = removal.columnCount_;
+    } else if (removal.object_) {
+        rows_.insert(rows_.begin() + removal.index_, std::move(removal.cells_));
+    } else {
+        for (std::size_t r = 0; r < rows_.size(); ++r)
+            insertIntoRow(rows_[r], removal.index_, std::move(removal.cells_[r]));
+        ++columnCount_;
+    }
 }
 
 QString Sheet::copyText(const CellRange &range) const
@@ -202,72 +315,124 @@ QString Sheet::copyText(const CellRange &range) const
     return QString::fromStdString(text);
 }
 
-bool Sheet::paste(int column, int row, const QString &text)
+Sheet::Growth Sheet::pasteGrowth(int column, int row, QStringView text) const
 {
-    bool changed = false;
-    const QStringView all(text);
-    qsizetype pos = 0;
-    for (int r = row; pos < all.size() && r <= objectCount(); ++r) {
-        qsizetype end = pos;
-        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n')
-            ++end;
-        changed |= pasteLine(column, r, all.sliced(pos, end - pos));
-        // One line end: CR LF, LF or CR.
-        pos = end;
-        if (pos < all.size() && all[pos] == u'\r')
-            ++pos;
-        if (pos < all.size() && all[pos] == u'\n')
-            ++pos;
+    qint64 lines = 0, fields = 0;
+    forEachLine(text, [&](QStringView line) {
+        ++lines;
+        fields = std::max<qint64>(fields, line.count(u'\t') + 1);
+    });
+    if (lines == 0 || column < 1 || row < 1)
+        return {};
+    return {shortfall(column + fields - 1, columnCount_),
+            shortfall(row + lines - 1, objectCount())};
+}
+
+bool Sheet::canGrow(const Growth &growth) const
+{
+    return sheetsize::fits(qint64{objectCount()} + growth.objects,
+                           qint64{columnCount_} + growth.columns);
+}
+
+// New columns before the table-number column, new objects at the end, named as on insert.
+void Sheet::grow(const Growth &growth)
+{
+    const int first = columnCount_;
+    insertColumns(first, growth.columns);
+    for (int column = first; column < first + growth.columns; ++column)
+        setCell(column, 0, NewColumnName);
+    for (int added = 0; added < growth.objects; ++added) {
+        rows_.emplace_back();
+        setCell(0, objectCount(), NewObjectName);
     }
-    if (changed)
+}
+
+void Sheet::shrink(const Growth &growth)
+{
+    rows_.resize(rows_.size() - growth.objects);
+    removeColumns(columnCount_ - growth.columns, growth.columns);
+}
+
+// Lists the cell with its new text, unless it is outside the grid or holds that text already.
+void Sheet::addChange(CellChanges &changes, int column, int row, std::string text) const
+{
+    if (contains(column, row) && bytes(column, row) != text)
+        changes.cells_.push_back({column, row, std::move(text)});
+}
+
+void Sheet::exchange(CellChanges &changes)
+{
+    for (CellChanges::Cell &change : changes.cells_) {
+        Row &cells = rows_[change.row];
+        if (change.column >= static_cast<int>(cells.size()))
+            cells.resize(change.column + 1);
+        cells[change.column].swap(change.text);
+        trimTrailingEmpty(cells);
+    }
+}
+
+// Writes the listed texts, keeping the replaced ones in the record.
+Sheet::CellChanges Sheet::applied(CellChanges changes)
+{
+    exchange(changes);
+    if (changes)
         modified_ = true;
-    return changed;
+    return changes;
 }
 
-bool Sheet::pasteLine(int column, int row, QStringView line)
+Sheet::Paste Sheet::paste(int column, int row, const QString &text)
 {
-    bool changed = false;
-    int c = column;
-    for (const QStringView field : line.split(u'\t')) {
-        if (c > columnCount_ || c < 1 || row < 1)
-            break;
-        changed |= store(c, row, field.toUtf8().toStdString());
-        ++c;
-    }
-    return changed;
+    Paste done;
+    done.growth = pasteGrowth(column, row, text);
+    if (!canGrow(done.growth) || column < 1 || row < 1)
+        return {};
+    grow(done.growth);
+    int r = row;
+    forEachLine(text, [&](QStringView line) {
+        int c = column;
+        for (const QStringView field : line.split(u'\t'))
+            addChange(done.cells, c++, r, field.toUtf8().toStdString());
+        ++r;
+    });
+    exchange(done.cells);
+    if (done)
+        modified_ = true;
+    return done;
 }
 
-bool Sheet::clear(const CellRange &range)
+Sheet::CellChanges Sheet::clear(const CellRange &range)
 {
-    bool changed = false;
+    CellChanges changes;
     const int top = std::max(range.top, 1), bottom = std::min(range.bottom, objectCount());
     const int left = std::max(range.left, 1);
     for (int r = top; r <= bottom; ++r) {
-        Row &cells = rows_[r];
+        const Row &cells = rows_[r];
         const int right = std::min(range.right, static_cast<int>(cells.size()) - 1);
         for (int c = left; c <= right; ++c) {
-            changed |= !cells[c].empty();
-            cells[c].clear();
+            if (!cells[c].empty())
+                changes.cells_.push_back({c, r, std::string{}});
         }
-        trimTrailingEmpty(cells);
     }
-    if (changed)
-        modified_ = true;
-    return changed;
+    return applied(std::move(changes));
 }
 
-void Sheet::editCell(int column, int row, const QString &text)
+Sheet::CellChanges Sheet::editCell(int column, int row, const QString &text)
 {
-    if (store(column, row, text.toStdString()))
-        modified_ = true;
+    CellChanges changes;
+    addChange(changes, column, row, text.toStdString());
+    return applied(std::move(changes));
 }
 
-void Sheet::renameObject(int row, const QString &answer)
+Sheet::CellChanges Sheet::renameObject(int row, const QString &answer)
 {
-    setCell(0, row, nameOrNumber(answer, row));
+    if (row < 1)
+        return {};
+    return editCell(0, row, nameOrNumber(answer, row));
 }
 
-void Sheet::renameColumn(int column, const QString &answer)
+Sheet::CellChanges Sheet::renameColumn(int column, const QString &answer)
 {
-    setCell(column, 0, nameOrNumber(answer, column));
+    if (column < 1)
+        return {};
+    return editCell(column, 0, nameOrNumber(answer, column));
 }

@@ -7,11 +7,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-const QString SheetCommands::TooManyObjects =
-    QStringLiteral("Το φύλλο δεδομένων δεν μπορεί να έχει περισσότερες από 500000 γραμμές.");
-const QString SheetCommands::TooManyColumns =
-    QStringLiteral("Το φύλλο δεδομένων δεν μπορεί να έχει περισσότερες από 500000 στήλες.");
-
 namespace
 {
 
@@ -26,17 +21,18 @@ SheetCommands::SheetCommands(SheetView &view, SheetModel &model, Prompter &promp
 {
 }
 
-bool SheetCommands::refuseGrowth(const QString &message)
+bool SheetCommands::refuseGrowth(qint64 objects, qint64 columns)
 {
-    prompter_.error(&view_, message);
+    prompter_.error(&view_, sheetsize::refusal(objects, columns));
     return false;
 }
 
 void SheetCommands::insertObject()
 {
     const int row = view_.cursorRow();
+    const Sheet &sheet = model_.sheet();
     if (!model_.insertObject(row)) {
-        refuseGrowth(TooManyObjects);
+        refuseGrowth(sheet.objectCount() + 1, sheet.columnCount());
         return;
     }
     view_.moveCursorTo(view_.cursorColumn(), row);
@@ -45,8 +41,9 @@ void SheetCommands::insertObject()
 void SheetCommands::insertColumn()
 {
     const int column = view_.cursorColumn();
+    const Sheet &sheet = model_.sheet();
     if (!model_.insertColumn(column)) {
-        refuseGrowth(TooManyColumns);
+        refuseGrowth(sheet.objectCount(), sheet.columnCount() + 1);
         return;
     }
     view_.moveCursorTo(column, view_.cursorRow());
@@ -81,13 +78,15 @@ void SheetCommands::deleteColumn()
 
 bool SheetCommands::appendObject()
 {
-    return model_.appendObject() || refuseGrowth(TooManyObjects);
+    const Sheet &sheet = model_.sheet();
+    return model_.appendObject() || refuseGrowth(sheet.objectCount() + 1, sheet.columnCount());
 }
 
 bool SheetCommands::appendColumn()
 {
+    const Sheet &sheet = model_.sheet();
     if (!model_.appendColumn())
-        return refuseGrowth(TooManyColumns);
+        return refuseGrowth(sheet.objectCount(), sheet.columnCount() + 1);
     view_.moveCursorTo(model_.sheet().columnCount(), view_.cursorRow());
     return true;
 }
@@ -106,7 +105,14 @@ void SheetCommands::cut()
 void SheetCommands::paste()
 {
     const CellRange at = view_.selectionRange();
-    model_.paste(at.left, at.top, QGuiApplication::clipboard()->text());
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!model_.paste(at.left, at.top, text)) {
+        const Sheet &sheet = model_.sheet();
+        const Sheet::Growth growth = sheet.pasteGrowth(at.left, at.top, text);
+        refuseGrowth(qint64{sheet.objectCount()} + growth.objects,
+                     qint64{sheet.columnCount()} + growth.columns);
+        return;
+    }
     autoFormat();
 }
 

@@ -11,9 +11,6 @@ class SheetView;
 class SheetCommands
 {
   public:
-    static const QString TooManyObjects;
-    static const QString TooManyColumns;
-
     SheetCommands(SheetView &view, SheetModel &model, Prompter &prompter);
 
     void insertObject();
@@ -27,6 +24,7 @@ class SheetCommands
 
     void copy();
     void cut();
+    // The sheet grows to hold the whole block; a block too large for it is refused.
     void paste();
     void selectAll();
     void clear();
@@ -43,7 +41,8 @@ class SheetCommands
     void replaceSheet(Sheet sheet);
 
   private:
-    bool refuseGrowth(const QString &message);
+    // Refuses a sheet of this size with the message naming the limit it passes.
+    bool refuseGrowth(qint64 objects, qint64 columns);
 
     SheetView &view_;
     SheetModel &model_;

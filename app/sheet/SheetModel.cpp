@@ -1,128 +1,38 @@
 #include "SheetModel.h"
 
-#include <algorithm>
-
-SheetModel::SheetModel(QObject *parent) : QAbstractTableModel(parent) {}
-
-template <typename Change> void SheetModel::resetWith(Change change)
+SheetModel::SheetModel(QObject *parent) : QAbstractTableModel(parent)
 {
-    beginResetModel();
-    change();
-    endResetModel();
+    connect(&history_, &QUndoStack::indexChanged, this,
+            [this] { sheet_.setModified(!history_.isClean()); });
 }
 
 void SheetModel::replaceSheet(Sheet sheet)
 {
     resetWith([&] { sheet_ = std::move(sheet); });
-}
-
-void SheetModel::reset()
-{
-    resetWith([&] { sheet_.reset(); });
+    forgetHistory();
 }
 
 void SheetModel::makeNew(int objects, int variables)
 {
     resetWith([&] { sheet_.makeNew(objects, variables); });
+    forgetHistory();
 }
 
-bool SheetModel::insertObject(int row)
+// A sheet that comes in modified has no saved state to return to.
+void SheetModel::forgetHistory()
 {
-    if (!sheet_.canAddObject())
-        return false;
-    beginInsertRows({}, row - 1, row - 1);
-    sheet_.insertObject(row);
-    endInsertRows();
-    return true;
+    const bool modified = sheet_.isModified();
+    history_.clear();
+    sheet_.setModified(modified);
+    if (modified)
+        history_.resetClean();
 }
 
-bool SheetModel::insertColumn(int column)
+void SheetModel::setModified(bool modified)
 {
-    if (!sheet_.canAddColumn())
-        return false;
-    beginInsertColumns({}, column - 1, column - 1);
-    sheet_.insertColumn(column);
-    endInsertColumns();
-    return true;
-}
-
-bool SheetModel::appendObject()
-{
-    if (!sheet_.canAddObject())
-        return false;
-    const int row = sheet_.objectCount();
-    beginInsertRows({}, row, row);
-    sheet_.appendObject();
-    endInsertRows();
-    return true;
-}
-
-bool SheetModel::appendColumn()
-{
-    if (!sheet_.canAddColumn())
-        return false;
-    const int column = sheet_.columnCount();
-    beginInsertColumns({}, column, column);
-    sheet_.appendColumn();
-    endInsertColumns();
-    return true;
-}
-
-void SheetModel::deleteObject(int row)
-{
-    if (sheet_.objectCount() == 1) {
-        resetWith([&] { sheet_.deleteObject(row); });
-        return;
-    }
-    beginRemoveRows({}, row - 1, row - 1);
-    sheet_.deleteObject(row);
-    endRemoveRows();
-}
-
-void SheetModel::deleteColumn(int column)
-{
-    if (sheet_.columnCount() == 1) {
-        resetWith([&] { sheet_.deleteColumn(column); });
-        return;
-    }
-    beginRemoveColumns({}, column - 1, column - 1);
-    sheet_.deleteColumn(column);
-    endRemoveColumns();
-}
-
-bool SheetModel::paste(int column, int row, const QString &text)
-{
-    const bool changed = sheet_.paste(column, row, text);
-    if (changed)
-        cellsChanged({column, row, sheet_.columnCount(), sheet_.objectCount()});
-    return changed;
-}
-
-bool SheetModel::clear(const CellRange &range)
-{
-    const bool changed = sheet_.clear(range);
-    if (changed)
-        cellsChanged(range);
-    return changed;
-}
-
-void SheetModel::cellsChanged(const CellRange &range)
-{
-    const CellRange all = sheet_.dataRange();
-    emit dataChanged(indexOf(std::max(range.left, all.left), std::max(range.top, all.top)),
-                     indexOf(std::min(range.right, all.right), std::min(range.bottom, all.bottom)));
-}
-
-void SheetModel::renameObject(int row, const QString &answer)
-{
-    sheet_.renameObject(row, answer);
-    emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-}
-
-void SheetModel::renameColumn(int column, const QString &answer)
-{
-    sheet_.renameColumn(column, answer);
-    emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+    if (!modified)
+        history_.setClean();
+    sheet_.setModified(modified);
 }
 
 int SheetModel::rowCount(const QModelIndex &parent) const
@@ -150,12 +60,15 @@ QVariant SheetModel::data(const QModelIndex &index, int role) const
     }
 }
 
+// A cell typed in place is an edit like any other.
 bool SheetModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    sheet_.editCell(index.column() + 1, index.row() + 1, value.toString());
-    emit dataChanged(index, index);
+    const int column = index.column() + 1, row = index.row() + 1;
+    editCells([column, row, text = value.toString()](Sheet &sheet) {
+        return sheet.editCell(column, row, text);
+    });
     return true;
 }
 

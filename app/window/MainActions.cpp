@@ -67,6 +67,10 @@ MainActions::MainActions(QWidget *owner)
                      QStringLiteral("Έξοδος|Έξοδος από το πρόγραμμα"),
                      QKeySequence(Qt::CTRL | Qt::Key_Q),
                      {"application-exit", QStyle::SP_DialogCloseButton})),
+      Undo(make(owner, "Undo", QStringLiteral("Αναίρεση"), {}, QKeySequence(Qt::CTRL | Qt::Key_Z),
+                {"edit-undo"})),
+      Redo(make(owner, "Redo", QStringLiteral("Επανάληψη"), {},
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), {"edit-redo"})),
       InsertVariable(make(owner, "InsertVariable", QStringLiteral("Στήλη"), {}, {},
                           {"edit-table-insert-column-right"})),
       InsertCase(make(owner, "InsertCase", QStringLiteral("Γραμμή"), {}, {},
@@ -93,6 +97,11 @@ MainActions::MainActions(QWidget *owner)
                  QStringLiteral("Πληροφορίες|Πληροφορίες"), {},
                  {"help-about", QStyle::SP_MessageBoxInformation}))
 {
+    Redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Enabled while the sheet's history has an edit to take back or to make again.
+    Undo->setEnabled(false);
+    Redo->setEnabled(false);
     // The analysis needs a sheet: it is enabled once one is made or opened.
     AFC->setEnabled(false);
 }

@@ -17,6 +17,8 @@ struct MainActions {
     QAction *Options;
     QAction *FileExit1;
 
+    QAction *Undo;
+    QAction *Redo;
     QAction *InsertVariable;
     QAction *InsertCase;
     QAction *DeleteVariable;

@@ -57,6 +57,8 @@ void buildMainMenu(QMainWindow &window, const MainActions &actions)
     file->addAction(actions.FileExit1);
 
     QMenu *edit = bar->addMenu(QStringLiteral("Επεξεργασία"));
+    edit->addActions({actions.Undo, actions.Redo});
+    edit->addSeparator();
     addInsertAndDelete(edit, actions);
     edit->addSeparator();
     edit->addActions({actions.Cut2, actions.Copy, actions.Paste, actions.SelectAll, actions.Del});
@@ -76,7 +78,7 @@ void buildToolBars(QMainWindow &window, const MainActions &actions)
     addToolBar(window, "ToolBar1", QStringLiteral("Αρχείο"),
                {actions.FileNew, actions.FileOpen, actions.FileSave1});
     addToolBar(window, "ToolBar2", QStringLiteral("Επεξεργασία"),
-               {actions.Cut2, actions.Copy, actions.Paste});
+               {actions.Cut2, actions.Copy, actions.Paste, actions.Undo, actions.Redo});
     addToolBar(window, "ToolBar3", QStringLiteral("Βοήθεια"), {actions.AFC});
     addToolBar(window, "ToolBar4", QStringLiteral("Βοήθεια"), {actions.About});
 }
@@ -85,6 +87,8 @@ QMenu *buildPopupMenu(QWidget *owner, const MainActions &actions)
 {
     auto *menu = new QMenu(owner);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
+    menu->addActions({actions.Undo, actions.Redo});
+    menu->addSeparator();
     menu->addActions({actions.Cut2, actions.Copy, actions.Paste});
     menu->addSeparator();
     addInsertAndDelete(menu, actions);

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QUndoStack>
 
 const QString TMainForm::ProgramTitle = QStringLiteral("Vistrel v1.0");
 const QString TMainForm::UntitledName = QStringLiteral("Δίχως Όνομα");
@@ -53,6 +54,7 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
     statusBar()->addWidget(statusLine_, 1);
 
     connectEditingActions();
+    connectHistoryActions();
     connect(actions_.FileExit1, &QAction::triggered, this, &TMainForm::FileExit1Execute);
     connect(actions_.About, &QAction::triggered, this, &TMainForm::AboutExecute);
     connect(input_, &SheetInput::contextMenuRequested, PopupMenu1,
@@ -93,6 +95,16 @@ void TMainForm::connectEditingActions()
         connect(action, &QAction::triggered, this,
                 [this, command = command] { (commands_.get()->*command)(); });
     }
+}
+
+// Undo and redo follow the sheet's history; the in-place editor keeps Ctrl+Z for its own text.
+void TMainForm::connectHistoryActions()
+{
+    QUndoStack &history = model_->history();
+    connect(actions_.Undo, &QAction::triggered, &history, &QUndoStack::undo);
+    connect(actions_.Redo, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(&history, &QUndoStack::canUndoChanged, actions_.Undo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, actions_.Redo, &QAction::setEnabled);
 }
 
 // Registers the file type and shows the splash; a registration that fails is reported, and the
@@ -171,15 +183,16 @@ bool TMainForm::canDiscardChanges()
     return !model_->sheet().isModified() || askSaveChanges();
 }
 
-void TMainForm::showNewSheetDialog()
+bool TMainForm::showNewSheetDialog()
 {
     newSheetDialog_->resetBoxes();
     if (newSheetDialog_->exec() != QDialog::Accepted)
-        return;
+        return false;
     BusyCursor busy;
     enableAnalysis();
     commands_->newSheet(newSheetDialog_->objectCount(), newSheetDialog_->variableCount());
     emit newSheetMade();
+    return true;
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -201,12 +214,16 @@ void TMainForm::changeEvent(QEvent *event)
     QMetaObject::invokeMethod(this, &TMainForm::FormActivate, Qt::QueuedConnection);
 }
 
+// Cancelling the new-sheet dialog at start keeps the default sheet, untitled, to be filled in or
+// replaced by one opened; the analysis is there for it as for any other sheet.
 void TMainForm::FormActivate()
 {
-    if (!startArguments_.isEmpty())
+    if (!startArguments_.isEmpty()) {
         open_(startArguments_.first());
-    else
-        showNewSheetDialog();
+        return;
+    }
+    showNewSheetDialog();
+    enableAnalysis();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

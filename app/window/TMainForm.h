@@ -65,8 +65,9 @@ class TMainForm : public QMainWindow
     bool askSaveChanges();
     // True when the sheet holds no unsaved changes or the question allows dropping them.
     bool canDiscardChanges();
-    // Shows the new-sheet dialog with both boxes at "1"; its OK makes the sheet.
-    void showNewSheetDialog();
+    // Shows the new-sheet dialog with both boxes at "1"; its OK makes the sheet. False when the
+    // dialog was cancelled: the sheet stays as it was.
+    bool showNewSheetDialog();
     void updateStatusLine();
 
     TAboutBox *splash() const;
@@ -86,6 +87,7 @@ class TMainForm : public QMainWindow
     void FileExit1Execute();
     void AboutExecute();
     void connectEditingActions();
+    void connectHistoryActions();
 
     Prompter &prompter_;
     MainActions actions_;

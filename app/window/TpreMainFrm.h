@@ -1,6 +1,9 @@
 // The new-sheet dialog: the numbers of objects and variables of a new sheet. It checks what is
-// typed as it is typed and closes only through OK; the caller makes the sheet.
+// typed as it is typed, and at OK that the sheet stays within the limits of every sheet; Escape
+// or closing it cancels. The caller makes the sheet.
 #pragma once
+
+#include "sheet/SheetSize.h"
 
 #include <QDialog>
 
@@ -13,7 +16,7 @@ class TpreMainFrm : public QDialog
     Q_OBJECT
 
   public:
-    static constexpr int MaxObjects = 500000;
+    static constexpr int MaxObjects = sheetsize::MaxObjects;
     static constexpr int MaxVariables = 2000;
     static const QString ObjectsOutOfRange;
     static const QString VariablesOutOfRange;
@@ -30,8 +33,10 @@ class TpreMainFrm : public QDialog
     QPushButton *okButton() const { return OKBtn; }
 
   public slots:
-    // Without a size there is no sheet, so the dialog does not close any other way.
-    void reject() override {}
+    void accept() override;
+
+  protected:
+    void showEvent(QShowEvent *event) override;
 
   private:
     void checkBox(QLineEdit *box, QLineEdit *other, int maximum, const QString &outOfRange);

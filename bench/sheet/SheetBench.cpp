@@ -1,5 +1,6 @@
 // A data sheet of 500,000 objects by 12 columns in the real grid: scrolling, select all, clear,
-// auto-format, inserting a row near the top, and the memory its cells take.
+// auto-format, inserting a row near the top, undoing a clear and a deletion, and the memory its
+// cells and its undo history take.
 #include "common/Prompter.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetCommands.h"
@@ -174,6 +175,45 @@ void InsertRowNearTheTop(benchmark::State &state)
     }
 }
 BENCHMARK(InsertRowNearTheTop)->Unit(benchmark::kMillisecond);
+
+// Undo of a clear of every data cell. The history keeps the cleared cells themselves (moved, not
+// copied), so it costs memory in proportion to them; undo moves them back.
+void UndoClearAll(benchmark::State &state)
+{
+    Grid &g = grid();
+    size_t kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.restore();
+        g.commands.selectAll();
+        const size_t before = heapInUse();
+        g.commands.clear();
+        kept = heapInUse() - before;
+        state.ResumeTiming();
+        g.model.history().undo();
+        g.view.viewport()->repaint();
+    }
+    state.counters["history_MiB"] = double(kept) / (1 << 20);
+    g.restore();
+}
+BENCHMARK(UndoClearAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Deleting a row keeps that row alone in the history, however large the sheet; undo puts it back.
+void DeleteRowAndUndo(benchmark::State &state)
+{
+    Grid &g = grid();
+    size_t kept = 0;
+    for (auto _ : state) {
+        g.view.moveCursorTo(1, 2);
+        const size_t before = heapInUse();
+        g.commands.deleteObject();
+        kept = heapInUse() - before;
+        g.model.history().undo();
+        g.view.viewport()->repaint();
+    }
+    state.counters["history_bytes"] = double(kept);
+}
+BENCHMARK(DeleteRowAndUndo)->Unit(benchmark::kMillisecond);
 
 void CopyAll(benchmark::State &state)
 {

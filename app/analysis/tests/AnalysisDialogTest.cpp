@@ -141,13 +141,16 @@ TEST_F(AnalysisDialogTest, EqualAxesGiveTheAxisBoxAndNoRun)
     EXPECT_EQ(commands.state(), AnalysisState{});
 }
 
-TEST_F(AnalysisDialogTest, WithOneVariableOkAlwaysGivesTheAxisBox)
+// Both spin boxes stand at 1 with a single variable: what is missing is a second variable.
+TEST_F(AnalysisDialogTest, WithOneVariableOkSaysTwoAreNeeded)
 {
     openDialogOn(testing::sheetOf({{"", "v1", "C"}, {"a", "1", "1"}, {"b", "2", "2"}}));
     EXPECT_EQ(dialog().edtdim->maximum(), 1);
     EXPECT_EQ(dialog().verticalAxis(), 1);
     clickOk();
-    EXPECT_EQ(errors(), QStringList{messages::AxesMustDiffer});
+    EXPECT_EQ(errors(), QStringList{messages::TooFewVariables});
+    EXPECT_TRUE(results.events.isEmpty());
+    EXPECT_EQ(commands.state(), AnalysisState{});
 }
 
 TEST_F(AnalysisDialogTest, OkRunsTheAnalysisAndShowsTheResultsOverTheOpenDialog)

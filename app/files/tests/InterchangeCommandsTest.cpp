@@ -179,8 +179,11 @@ TEST_F(InterchangeCommandsTest, AFailedImportLeavesEverythingAsItWas)
         window.actions().ImportXLSData->trigger();
         EXPECT_EQ(state(), before);
     }
+    const QString failed = "Σφάλμα κατά την εισαγωγή δεδομένων από αρχείο κειμένου.";
     EXPECT_EQ(prompter.texts(Kind::Error),
-              QStringList(2, "Σφάλμα κατά την εισαγωγή δεδομένων από αρχείο κειμένου."));
+              QStringList({failed + "\n\nΤο φύλλο δεδομένων δεν μπορεί να έχει περισσότερες από "
+                                    "500000 στήλες.",
+                           failed}));
 }
 
 TEST_F(InterchangeCommandsTest, TheWorkbookEntryGoesThroughTheHook)

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -151,7 +153,13 @@ TEST_F(SheetFileCommandsTest, AFailedOpenLeavesEverythingAsItWas)
         window.actions().FileOpen->trigger();
         EXPECT_EQ(state(), before) << name;
     }
-    EXPECT_EQ(prompter.texts(Kind::Error), QStringList(3, "Σφάλμα κατά το άνοιγμα του αρχείου."));
+    // A sheet too large for the program says which limit it passes.
+    const QString failed = "Σφάλμα κατά το άνοιγμα του αρχείου.";
+    EXPECT_EQ(prompter.texts(Kind::Error),
+              QStringList({failed,
+                           failed + "\n\nΤο φύλλο δεδομένων δεν μπορεί να έχει περισσότερες από "
+                                    "500000 γραμμές.",
+                           failed}));
 }
 
 TEST_F(SheetFileCommandsTest, CancelInTheQuestionLeavesEverythingAsItWas)
@@ -201,6 +209,17 @@ TEST_F(SheetFileCommandsTest, NewMakesAnUntitledSheetAndKeepsAnUnansweredChange)
     EXPECT_EQ(window.windowTitle(), "Δίχως Όνομα - Vistrel v1.0");
     // A 1 x 1 sheet does not clear the flag: the next exit still asks.
     EXPECT_TRUE(sheet().isModified());
+}
+
+TEST_F(SheetFileCommandsTest, CancellingTheNewSheetDialogKeepsTheSheetAndItsFile)
+{
+    openModifiedSheet();
+    const State before = state();
+    prompter.answerQuestions({Answer::No});
+    QTimer::singleShot(0, &newSheetDialog,
+                       [this] { QTest::keyClick(newSheetDialog.rowBox(), Qt::Key_Escape); });
+    window.actions().FileNew->trigger();
+    EXPECT_EQ(state(), before);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "TXLSFrm.h"
 
+#include "common/TitleWidth.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,17 +11,19 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 TXLSFrm::TXLSFrm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       cbSheet(new QComboBox(this)), OKBtn(new QPushButton(QStringLiteral("ΟΚ"), this)),
       HelpBtn(new QPushButton(QStringLiteral("Βοήθεια"), this))
 {
     setWindowTitle(QStringLiteral("Εισαγωγή από Αρχείο Excel"));
-    setFixedSize(313, 66);
 
     auto *label = new QLabel(QStringLiteral("Φύλλο Εργασίας:"), this);
     label->setBuddy(cbSheet);
     cbSheet->setEditable(false);
+    cbSheet->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cbSheet->installEventFilter(this);
     cbSheet->view()->installEventFilter(this);
     OKBtn->setDefault(true);
@@ -35,6 +39,7 @@ TXLSFrm::TXLSFrm(QWidget *parent)
     layout->addWidget(cbSheet, 0, 1);
     layout->addLayout(buttons, 1, 0, 1, 2);
     layout->setColumnStretch(1, 1);
+    fitContents();
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(HelpBtn, &QPushButton::clicked, this, &TXLSFrm::helpRequested);
@@ -44,12 +49,20 @@ std::optional<int> TXLSFrm::choose(const QStringList &names)
 {
     cbSheet->addItems(names);
     cbSheet->setCurrentIndex(0);
+    fitContents();
     const bool accepted = exec() == QDialog::Accepted;
     const int chosen = cbSheet->currentIndex();
     cbSheet->clear();
     if (!accepted || chosen < 0)
         return std::nullopt;
     return chosen;
+}
+
+// The size of the original form, wider where the title or a worksheet's name needs it.
+void TXLSFrm::fitContents()
+{
+    const QSize needed = sizeHint();
+    setFixedSize(std::max({313, needed.width(), titleWidth(*this)}), std::max(66, needed.height()));
 }
 
 // A typed character would jump to the name starting with it; only the list itself selects.

@@ -34,6 +34,8 @@ class TXLSFrm : public QDialog
     void showEvent(QShowEvent *event) override;
 
   private:
+    void fitContents();
+
     QComboBox *cbSheet;
     QPushButton *OKBtn;
     QPushButton *HelpBtn;

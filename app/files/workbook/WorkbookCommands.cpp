@@ -6,6 +6,7 @@
 #include "common/Prompter.h"
 #include "files/GridClipboard.h"
 #include "files/InterchangeCommands.h"
+#include "files/SheetLimits.h"
 
 #include <exception>
 
@@ -50,8 +51,8 @@ std::optional<Sheet> importWorkbook(QWidget &window, Prompter &prompter,
     std::optional<Sheet> sheet;
     try {
         sheet = readWorkbook(path, choose);
-    } catch (const std::exception &) {
-        prompter.error(&window, ImportFailed);
+    } catch (const std::exception &error) {
+        prompter.error(&window, sheetlimits::failureMessage(ImportFailed, error));
         return std::nullopt;
     }
     if (sheet)

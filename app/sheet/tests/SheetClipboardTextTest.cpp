@@ -85,22 +85,91 @@ TEST(SheetPaste, AnEmptyLineEmptiesItsFirstCell)
     EXPECT_EQ(sheet.cell(1, 3), "b");
 }
 
-TEST(SheetPaste, NeverGrowsTheSheet)
+// The sheet grows to hold the whole block: new variables "ΝέαΣ" just before the table-number
+// column, which stays last with its cells, and new objects "ΝέαΓ" after the last.
+TEST(SheetPaste, GrowsToHoldTheWholeBlock)
 {
-    Sheet sheet = sheetOf(2, 2);
-    sheet.paste(2, 2, "a\tb\tc\r\nd\te\r\n");
-    EXPECT_EQ(sheet.objectCount(), 2);
-    EXPECT_EQ(sheet.columnCount(), 3);
-    EXPECT_EQ(rowCells(sheet, 2), QStringList({"", "a", "b"}));
-    EXPECT_EQ(sheet.cell(4, 2), "");
+    const struct {
+        const char *name;
+        int objects;
+        int variables;
+        CellRange at;
+        QString text;
+        QString grid; // the whole sheet, headers included, after the paste
+    } cases[] = {
+        {"inside the sheet",
+         2,
+         2,
+         {1, 1},
+         "a\tb\r\n",
+         "Γ / Σ\t1\t2\tC\r\n1\ta\tb\t1\r\n2\t\t\t2\r\n"},
+        {"wider: a new variable, the table numbers last",
+         2,
+         2,
+         {1, 1},
+         "a\tb\tc\td\r\n",
+         "Γ / Σ\t1\t2\tΝέαΣ\tC\r\n1\ta\tb\tc\td\r\n2\t\t\t\t2\r\n"},
+        {"longer: new objects",
+         2,
+         2,
+         {2, 2},
+         "a\r\nb\r\nc\r\n",
+         "Γ / Σ\t1\t2\tC\r\n1\t\t\t1\r\n2\t\ta\t2\r\nΝέαΓ\t\tb\t\r\nΝέαΓ\t\tc\t\r\n"},
+        {"from the table-number column",
+         1,
+         1,
+         {2, 1},
+         "a\tb\r\nc\td",
+         "Γ / Σ\t1\tΝέαΣ\tC\r\n1\t\ta\tb\r\nΝέαΓ\t\tc\td\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet sheet = sheetOf(c.objects, c.variables);
+        for (int row = 1; row <= sheet.objectCount(); ++row)
+            sheet.setCell(sheet.columnCount(), row, QString::number(row));
+        EXPECT_TRUE(sheet.paste(c.at.left, c.at.top, c.text));
+        EXPECT_EQ(sheet.copyText({0, 0, sheet.columnCount(), sheet.objectCount()}), c.grid);
+        EXPECT_TRUE(sheet.isModified());
+    }
 }
 
-TEST(SheetPaste, AtTheLastColumnWritesOnlyTheFirstFieldOfEachLine)
+// The start's one-by-one sheet takes a block of nine objects by four columns whole.
+TEST(SheetPaste, TheStartSheetTakesAWholeBlock)
 {
-    Sheet sheet = sheetOf(2, 1);
-    sheet.paste(2, 1, "a\tb\r\nc\td\r\n");
-    EXPECT_EQ(rowCells(sheet, 1), QStringList({"", "a"}));
-    EXPECT_EQ(rowCells(sheet, 2), QStringList({"", "c"}));
+    Sheet source = sheetOf(9, 3);
+    for (int row = 1; row <= 9; ++row)
+        for (int column = 1; column <= 4; ++column)
+            source.setCell(column, row, QStringLiteral("%1.%2").arg(row).arg(column));
+    Sheet sheet = sheetOf(1, 1);
+    sheet.paste(1, 1, source.copyText(source.dataRange()));
+    EXPECT_EQ(sheet.objectCount(), 9);
+    EXPECT_EQ(sheet.columnCount(), 4);
+    EXPECT_EQ(sheet.copyText(sheet.dataRange()), source.copyText(source.dataRange()));
+    EXPECT_EQ(sheet.columnName(4), "C");
+}
+
+TEST(SheetPaste, ABlockPastTheLimitsChangesNothing)
+{
+    const struct {
+        const char *name;
+        int objects;
+        int columns;
+        QString text;
+    } cases[] = {
+        {"one object too many", Sheet::MaxObjects, 2, "a\r\nb\r\n"},
+        {"one cell too many", 50000, 1000, "a\tb\tc\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet sheet(c.objects, c.columns);
+        const int row = sheet.objectCount(), column = sheet.columnCount() - 1;
+        EXPECT_FALSE(sheet.canGrow(sheet.pasteGrowth(column, row, c.text)));
+        EXPECT_FALSE(sheet.paste(column, row, c.text));
+        EXPECT_EQ(sheet.objectCount(), c.objects);
+        EXPECT_EQ(sheet.columnCount(), c.columns);
+        EXPECT_EQ(sheet.cell(column, row), "");
+        EXPECT_FALSE(sheet.isModified());
+    }
 }
 
 TEST(SheetPaste, SetsTheFlagOnlyWhenACellChanges)

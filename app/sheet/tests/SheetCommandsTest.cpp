@@ -110,8 +110,23 @@ TEST_F(SheetCommandsTest, CopyAndPasteRoundTripThroughTheClipboard)
 
     grid().moveCursorTo(4, 1);
     actions().Paste->trigger();
-    EXPECT_EQ(sheet().copyText({4, 1, 4, 2}), "a\r\nc\r\n") << "the last column takes one field";
-    EXPECT_EQ(sheet().columnCount(), 4);
+    EXPECT_EQ(sheet().copyText({4, 1, 5, 2}), "a\tb\r\nc\td\r\n") << "the sheet grew";
+    EXPECT_EQ(columnNames(), QStringList({"1", "2", "3", "ΝέαΣ", "C"}));
+}
+
+TEST_F(SheetCommandsTest, PastePastTheLimitsIsRefusedWithAMessage)
+{
+    main().commands().replaceSheet(Sheet(Sheet::MaxObjects, 2));
+    grid().moveCursorTo(1, Sheet::MaxObjects);
+    QGuiApplication::clipboard()->setText("a\r\nb\r\n");
+    actions().Paste->trigger();
+    EXPECT_EQ(sheet().objectCount(), Sheet::MaxObjects);
+    EXPECT_EQ(sheet().cell(1, Sheet::MaxObjects), "");
+    EXPECT_FALSE(sheet().isModified());
+    EXPECT_FALSE(actions().Undo->isEnabled());
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
+              QStringList({"Το φύλλο δεδομένων δεν μπορεί να έχει περισσότερες από 500000 "
+                           "γραμμές."}));
 }
 
 TEST_F(SheetCommandsTest, PasteTakesTextFromOtherProgramsWithoutAFinalLineEnd)

@@ -120,7 +120,7 @@ TEST_F(SheetGridKeys, AppendPastTheMaximumIsRefused)
     key(Qt::Key_Down);
     EXPECT_EQ(sheet().objectCount(), Sheet::MaxObjects);
     EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
-              QStringList({SheetCommands::TooManyObjects}));
+              QStringList({sheetsize::refusal(Sheet::MaxObjects + 1, 1)}));
 }
 
 } // namespace

@@ -240,18 +240,44 @@ TEST(Sheet, AppendNamesTheNewRowOrColumnByItsNumber)
     EXPECT_TRUE(sheet.isModified());
 }
 
-TEST(Sheet, RefusesToGrowPastTheMaximum)
+// One limit for every way a sheet grows: at most 500000 objects, 500000 columns and 50000000
+// cells, what the sheet file's reader takes back.
+TEST(Sheet, RefusesToGrowPastTheLimits)
 {
-    Sheet sheet(Sheet::MaxObjects, Sheet::MaxColumns);
-    sheet.setCell(1, 1, "kept");
-    EXPECT_FALSE(sheet.insertObject(1));
-    EXPECT_FALSE(sheet.appendObject());
-    EXPECT_FALSE(sheet.insertColumn(1));
-    EXPECT_FALSE(sheet.appendColumn());
-    EXPECT_EQ(sheet.objectCount(), Sheet::MaxObjects);
-    EXPECT_EQ(sheet.columnCount(), Sheet::MaxColumns);
-    EXPECT_EQ(sheet.cell(1, 1), "kept");
-    EXPECT_FALSE(sheet.isModified());
+    const struct {
+        const char *name;
+        int objects;
+        int columns;
+        bool objectFits;
+        bool columnFits;
+    } cases[] = {
+        {"objects at the maximum", Sheet::MaxObjects, 2, false, true},
+        {"columns at the maximum", 2, Sheet::MaxColumns, true, false},
+        {"cells at the maximum", 50000, 1000, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet sheet(c.objects, c.columns);
+        sheet.setCell(1, 1, "kept");
+        EXPECT_EQ(sheet.canAddObject(), c.objectFits);
+        EXPECT_EQ(sheet.canAddColumn(), c.columnFits);
+        if (!c.objectFits) {
+            EXPECT_FALSE(sheet.insertObject(1));
+            EXPECT_FALSE(sheet.appendObject());
+        }
+        if (!c.columnFits) {
+            EXPECT_FALSE(sheet.insertColumn(1));
+            EXPECT_FALSE(sheet.appendColumn());
+        }
+        EXPECT_EQ(sheet.objectCount(), c.objects);
+        EXPECT_EQ(sheet.columnCount(), c.columns);
+        EXPECT_EQ(sheet.cell(1, 1), "kept");
+        EXPECT_FALSE(sheet.isModified());
+    }
+    EXPECT_THROW(Sheet(50001, 1000), std::length_error);
+    Sheet sheet;
+    EXPECT_THROW(sheet.makeNew(50000, 1000), std::out_of_range) << "1001 columns with C";
+    EXPECT_NO_THROW(sheet.makeNew(50000, 999));
 }
 
 TEST(Sheet, RenameUsesTheNumberForABlankAnswer)

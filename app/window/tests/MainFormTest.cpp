@@ -61,6 +61,8 @@ TEST_F(MainForm, ActionsCarryTheirCaptionsShortcutsAndHints)
         {actions().AFC, "AFC", "Προκρούστια Προβολή", "", "Προκρούστια Προβολή",
          "Προκρούστια Προβολή"},
         {actions().About, "About", "Πληροφορίες", "", "Πληροφορίες", "Πληροφορίες"},
+        {actions().Undo, "Undo", "Αναίρεση", "Ctrl+Z", "Αναίρεση", ""},
+        {actions().Redo, "Redo", "Επανάληψη", "Ctrl+Shift+Z", "Επανάληψη", ""},
         {actions().InsertVariable, "InsertVariable", "Στήλη", "", "Στήλη", ""},
         {actions().InsertCase, "InsertCase", "Γραμμή", "", "Γραμμή", ""},
         {actions().DeleteVariable, "DeleteVariable", "Στήλη", "", "Στήλη", ""},
@@ -81,6 +83,8 @@ TEST_F(MainForm, ActionsCarryTheirCaptionsShortcutsAndHints)
         EXPECT_EQ(c.action->toolTip(), c.toolTip);
         EXPECT_EQ(c.action->statusTip(), c.statusTip);
     }
+    EXPECT_EQ(actions().Redo->shortcuts(),
+              QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
 }
 
 TEST_F(MainForm, MenusListTheirItemsInOrder)
@@ -95,12 +99,13 @@ TEST_F(MainForm, MenusListTheirItemsInOrder)
                            "Εξαγωγή δεδομένων προς...", "-", "Αποθήκευση ως...", "Αποθήκευση", "-",
                            "Επιλογές...", "Έξοδος"}));
     QMenu *edit = menuTitled(main(), "Επεξεργασία");
-    EXPECT_EQ(items(edit),
-              QStringList({"Εισαγωγή...", "Διαγραφή...", "-", "Αποκοπή", "Αντιγραφή", "Επικόλληση",
-                           "Επιλογή όλων", "Απαλοιφή Περιεχομένων", "-", "Αυτόματη μορφοποίηση"}));
-    EXPECT_EQ(items(edit->actions()[0]->menu()), QStringList({"Στήλη", "Γραμμή"}));
-    EXPECT_EQ(edit->actions()[0]->menu()->actions()[0], actions().InsertVariable);
-    EXPECT_EQ(edit->actions()[1]->menu()->actions()[1], actions().DeleteCase);
+    EXPECT_EQ(items(edit), QStringList({"Αναίρεση", "Επανάληψη", "-", "Εισαγωγή...", "Διαγραφή...",
+                                        "-", "Αποκοπή", "Αντιγραφή", "Επικόλληση", "Επιλογή όλων",
+                                        "Απαλοιφή Περιεχομένων", "-", "Αυτόματη μορφοποίηση"}));
+    EXPECT_EQ(edit->actions()[0], actions().Undo);
+    EXPECT_EQ(items(edit->actions()[3]->menu()), QStringList({"Στήλη", "Γραμμή"}));
+    EXPECT_EQ(edit->actions()[3]->menu()->actions()[0], actions().InsertVariable);
+    EXPECT_EQ(edit->actions()[4]->menu()->actions()[1], actions().DeleteCase);
     EXPECT_EQ(items(menuTitled(main(), "Ανάλυση")), QStringList({"Προκρούστια Προβολή"}));
     EXPECT_EQ(items(menuTitled(main(), "Βοήθεια")), QStringList({"Πληροφορίες", "Περιεχόμενα"}));
 }
@@ -122,8 +127,9 @@ TEST_F(MainForm, MenuItemsWithTheirOwnCaptionRunTheirAction)
 TEST_F(MainForm, ContextMenuListsTheEditingCommands)
 {
     EXPECT_EQ(items(main().popupMenu()),
-              QStringList({"Αποκοπή", "Αντιγραφή", "Επικόλληση", "-", "Εισαγωγή...", "Διαγραφή...",
-                           "Απαλοιφή Περιεχομένων", "-", "Αυτόματη Προσαρμογή"}));
+              QStringList({"Αναίρεση", "Επανάληψη", "-", "Αποκοπή", "Αντιγραφή", "Επικόλληση", "-",
+                           "Εισαγωγή...", "Διαγραφή...", "Απαλοιφή Περιεχομένων", "-",
+                           "Αυτόματη Προσαρμογή"}));
 }
 
 TEST_F(MainForm, FourToolBarsWithTheirButtons)
@@ -135,9 +141,9 @@ TEST_F(MainForm, FourToolBarsWithTheirButtons)
             buttons << action->objectName();
         bars << bar->windowTitle() + ": " + buttons.join(' ');
     }
-    EXPECT_EQ(bars,
-              QStringList({"Αρχείο: FileNew FileOpen FileSave1", "Επεξεργασία: Cut2 Copy Paste",
-                           "Βοήθεια: AFC", "Βοήθεια: About"}));
+    EXPECT_EQ(bars, QStringList({"Αρχείο: FileNew FileOpen FileSave1",
+                                 "Επεξεργασία: Cut2 Copy Paste Undo Redo", "Βοήθεια: AFC",
+                                 "Βοήθεια: About"}));
 }
 
 TEST_F(MainForm, CaptionSizeAndStatusBar)

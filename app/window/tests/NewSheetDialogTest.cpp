@@ -3,11 +3,16 @@
 #include "StatusLine.h"
 #include "TpreMainFrm.h"
 
+#include "common/TitleWidth.h"
+
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <functional>
 
 namespace
 {
@@ -78,16 +83,80 @@ TEST_F(NewSheetDialog, TextThatIsNoNumberEmptiesTheBoxAndDisablesOk)
     EXPECT_TRUE(prompter.shown().isEmpty());
 }
 
-TEST_F(NewSheetDialog, EnterInTheColumnsBoxConfirmsAndEscapeDoesNot)
+// Every showing starts in the objects box with its text selected; Enter there moves on to the
+// columns box, and Enter in the columns box makes the sheet.
+TEST_F(NewSheetDialog, EveryShowingStartsInTheObjectsBoxAndEnterMovesOn)
+{
+    QTimer::singleShot(0, &dialog(), [&] {
+        dialog().columnBox()->setFocus();
+        dialog().reject();
+    });
+    EXPECT_FALSE(main().showNewSheetDialog());
+
+    bool startedInObjects = false, movedOn = false;
+    QTimer::singleShot(0, &dialog(), [&] {
+        startedInObjects =
+            dialog().focusWidget() == dialog().rowBox() && dialog().rowBox()->selectedText() == "1";
+        QTest::keyClicks(dialog().rowBox(), "4");
+        QTest::keyClick(dialog().rowBox(), Qt::Key_Return);
+        movedOn = dialog().isVisible() && dialog().focusWidget() == dialog().columnBox() &&
+                  dialog().columnBox()->selectedText() == "1";
+        QTest::keyClicks(dialog().columnBox(), "3");
+        QTest::keyClick(dialog().columnBox(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(main().showNewSheetDialog());
+    EXPECT_TRUE(startedInObjects);
+    EXPECT_TRUE(movedOn);
+    EXPECT_EQ(sheet().objectCount(), 4);
+    EXPECT_EQ(columnNames(), QStringList({"1", "2", "3", "C"}));
+}
+
+TEST_F(NewSheetDialog, EscapeOrClosingKeepsTheSheetAsItWas)
+{
+    newSheet(3, 2);
+    fill(2, 2, "x");
+    model().setModified(true);
+    const QString before = sheet().copyText({0, 0, 3, 3});
+    const std::function<void()> ways[] = {
+        [&] { QTest::keyClick(dialog().rowBox(), Qt::Key_Escape); },
+        [&] { dialog().close(); },
+    };
+    for (const auto &cancel : ways) {
+        QTimer::singleShot(0, &dialog(), cancel);
+        EXPECT_FALSE(main().showNewSheetDialog());
+        EXPECT_EQ(sheet().copyText({0, 0, 3, 3}), before);
+        EXPECT_TRUE(sheet().isModified());
+    }
+    EXPECT_TRUE(dialog().windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// The sheet the boxes ask for must be one the program can save and read back.
+TEST_F(NewSheetDialog, ASheetPastTheCellLimitIsRefusedAndTheDialogStays)
+{
+    bool stayed = false;
+    QTimer::singleShot(0, &dialog(), [&] {
+        dialog().rowBox()->setText("50000");
+        dialog().columnBox()->setText("1000");
+        QTest::mouseClick(dialog().okButton(), Qt::LeftButton);
+        stayed = dialog().isVisible();
+        dialog().columnBox()->setText("999");
+        QTest::mouseClick(dialog().okButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(main().showNewSheetDialog());
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Error),
+              QStringList({"Το φύλλο δεδομένων δεν μπορεί να έχει περισσότερα από 50000000 "
+                           "κελιά: 50000 γραμμές επί 1001 στήλες δίνουν 50050000."}));
+    EXPECT_EQ(sheet().objectCount(), 50000);
+    EXPECT_EQ(sheet().columnCount(), 1000);
+}
+
+TEST_F(NewSheetDialog, IsWideEnoughForItsTitleAndTexts)
 {
     dialog().show();
-    QTest::keyClick(dialog().columnBox(), Qt::Key_Escape);
-    EXPECT_TRUE(dialog().isVisible());
-    QTest::keyClick(dialog().rowBox(), Qt::Key_Return);
-    EXPECT_TRUE(dialog().isVisible());
-    QTest::keyClick(dialog().columnBox(), Qt::Key_Return);
-    EXPECT_FALSE(dialog().isVisible());
-    EXPECT_EQ(dialog().result(), QDialog::Accepted);
+    EXPECT_GE(dialog().width(), titleWidth(dialog()));
+    for (const QLabel *label : dialog().findChildren<QLabel *>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
 }
 
 TEST_F(NewSheetDialog, OkMakesANumberedSheetWithTheCursorOnTheTableNumbers)

@@ -2,8 +2,10 @@
 #include "TXLSFrm.h"
 #include "ScriptedPrompter.h"
 #include "WorkbookCommands.h"
+#include "common/TitleWidth.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -46,8 +48,28 @@ TEST(TXLSFrm, ListsTheNamesFirstSelectedAndReturnsTheOneChosen)
     EXPECT_TRUE(typedKeyIgnored);
     EXPECT_EQ(dialog.sheetList()->count(), 0);
     EXPECT_EQ(dialog.windowTitle(), "Εισαγωγή από Αρχείο Excel");
-    EXPECT_EQ(dialog.size(), QSize(313, 66));
+    EXPECT_GE(dialog.width(), 313);
+    EXPECT_GE(dialog.height(), 66);
     EXPECT_EQ(dialog.okButton()->text(), "ΟΚ");
+}
+
+// Neither the title nor a long worksheet name is cut.
+TEST(TXLSFrm, IsWideEnoughForItsTitleAndTheLongestName)
+{
+    TXLSFrm dialog;
+    const QString longName = QStringLiteral("Μετρήσεις θερμοκρασίας ανά σταθμό και μήνα 1990-2020");
+    bool wholeName = false, wholeLabel = false;
+    whileShown([&] {
+        wholeName = dialog.sheetList()->width() >= dialog.sheetList()->sizeHint().width();
+        const QLabel *label = dialog.findChild<QLabel *>();
+        wholeLabel = label->width() >= label->sizeHint().width();
+        dialog.reject();
+    });
+    dialog.choose({QStringLiteral("Φύλλο1"), longName});
+    EXPECT_TRUE(wholeName);
+    EXPECT_TRUE(wholeLabel);
+    EXPECT_GE(dialog.width(), titleWidth(dialog));
+    EXPECT_GT(QFontMetrics(dialog.font()).horizontalAdvance(longName), 313);
 }
 
 TEST(TXLSFrm, ClosingAnyOtherWayCancels)
