@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 #include "Forms.h"
+#include "QtTranslation.h"
 #include "ReportAndPlotWindows.h"
 #include "analysis/AnalysisCommands.h"
 #include "cli/CommandLineEntry.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("vistrel"));
     // Icons come from the desktop's theme; Adwaita fills in where the theme has none.
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    installGreekQtTexts(application);
 
     DialogPrompter prompter;
     Forms forms(prompter, QApplication::arguments());
