@@ -65,8 +65,8 @@ void InterchangeCommands::ImportXLSDataExecute()
         interchangefilters::importFilter(workbook_.importFilterEntry, options_.delimiterIndex()));
     if (!window_.canDiscardChanges())
         return;
-    const auto choice =
-        chooser_.choose(&window_, {FileChooser::Purpose::Open, filter, 1, QString(), QString()});
+    const auto choice = chooser_.chooseFromLastFolder(
+        &window_, {FileChooser::Purpose::Open, filter, 1, QString(), QString()});
     if (!choice)
         return;
     if (choice->entry == 1)
@@ -116,8 +116,9 @@ void InterchangeCommands::ExportXLSDataExecute()
 {
     const FileFilter filter(
         interchangefilters::exportFilter(workbook_.exportFilterEntry, options_.delimiterIndex()));
-    const auto choice = chooser_.choose(&window_, {FileChooser::Purpose::Save, filter,
-                                                   lastExportEntry_, ExportFileName, QString()});
+    const auto choice =
+        chooser_.chooseFromLastFolder(&window_, {FileChooser::Purpose::Save, filter,
+                                                 lastExportEntry_, ExportFileName, QString()});
     if (!choice)
         return;
     lastExportEntry_ = choice->entry;

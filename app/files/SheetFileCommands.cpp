@@ -8,7 +8,6 @@
 #include "window/TMainForm.h"
 
 #include <QAction>
-#include <QFileInfo>
 
 #include <exception>
 
@@ -36,8 +35,7 @@ SheetFileCommands::SheetFileCommands(TMainForm &window, FileChooser &chooser)
 
 FileChooser::Request SheetFileCommands::request(FileChooser::Purpose purpose) const
 {
-    const bool open = purpose == FileChooser::Purpose::Open;
-    return {purpose, FileFilter(Filter), 1, QString(), open ? lastOpenFolder_ : lastSaveFolder_};
+    return {purpose, FileFilter(Filter), 1, QString(), QString()};
 }
 
 void SheetFileCommands::FileNewExecute()
@@ -54,11 +52,10 @@ void SheetFileCommands::FileOpenExecute()
 {
     if (!window_.canDiscardChanges())
         return;
-    const auto choice = chooser_.choose(&window_, request(FileChooser::Purpose::Open));
-    if (!choice)
-        return;
-    lastOpenFolder_ = QFileInfo(choice->path).absolutePath();
-    openFile(choice->path);
+    const auto choice =
+        chooser_.chooseFromLastFolder(&window_, request(FileChooser::Purpose::Open));
+    if (choice)
+        openFile(choice->path);
 }
 
 bool SheetFileCommands::openFile(const QString &path)
@@ -75,6 +72,7 @@ bool SheetFileCommands::openFile(const QString &path)
     window_.setCurrentFileName(path);
     window_.showCaptionFor(path);
     window_.updateStatusLine();
+    emit sheetFileUsed(path);
     return true;
 }
 
@@ -92,10 +90,10 @@ bool SheetFileCommands::save()
 
 bool SheetFileCommands::FileSaveAsExecute()
 {
-    const auto choice = chooser_.choose(&window_, request(FileChooser::Purpose::Save));
+    const auto choice =
+        chooser_.chooseFromLastFolder(&window_, request(FileChooser::Purpose::Save));
     if (!choice)
         return false;
-    lastSaveFolder_ = QFileInfo(choice->path).absolutePath();
     if (!write(choice->path))
         return false;
     window_.setCurrentFileName(choice->path);
@@ -113,6 +111,7 @@ bool SheetFileCommands::write(const QString &path)
     }
     window_.sheetModel().setModified(false);
     window_.showCaptionFor(path);
+    emit sheetFileUsed(path);
     window_.prompter().information(&window_, savedMessage(path));
     return true;
 }

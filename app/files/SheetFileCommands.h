@@ -34,12 +34,14 @@ class SheetFileCommands : public QObject
     // Writes to the current file, or asks for one when there is none; true when written.
     bool save();
 
+  signals:
+    // A sheet file was opened or written.
+    void sheetFileUsed(const QString &path);
+
   private:
     bool write(const QString &path);
     FileChooser::Request request(FileChooser::Purpose purpose) const;
 
     TMainForm &window_;
     FileChooser &chooser_;
-    QString lastSaveFolder_;
-    QString lastOpenFolder_;
 };

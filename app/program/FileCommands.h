@@ -1,9 +1,11 @@
 // Everything the file work plugs into the program at start: the file dialogs, the commands of the
-// sheet file and those of the interchange. Made once, right after the windows, and kept as long.
+// sheet file with its recent files, and those of the interchange. Made once, right after the
+// windows, and kept as long.
 #pragma once
 
 #include "files/DialogFileChooser.h"
 #include "files/InterchangeCommands.h"
+#include "files/RecentFilesMenu.h"
 #include "files/SheetFileCommands.h"
 
 class Forms;
@@ -20,5 +22,6 @@ class FileCommands
   private:
     DialogFileChooser chooser_;
     SheetFileCommands sheetFiles_;
+    RecentFilesMenu recentFiles_;
     InterchangeCommands interchange_;
 };
