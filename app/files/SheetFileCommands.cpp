@@ -60,6 +60,25 @@ void SheetFileCommands::FileOpenExecute()
 
 bool SheetFileCommands::openFile(const QString &path)
 {
+    if (!read(path))
+        return false;
+    window_.setCurrentFileName(path);
+    window_.showCaptionFor(path);
+    emit sheetFileUsed(path);
+    return true;
+}
+
+bool SheetFileCommands::openUntitledCopy(const QString &path)
+{
+    if (!read(path))
+        return false;
+    window_.setCurrentFileName(QString());
+    window_.showCaptionFor(TMainForm::UntitledName);
+    return true;
+}
+
+bool SheetFileCommands::read(const QString &path)
+{
     try {
         BusyCursor busy;
         Sheet sheet = sheetfiles::openNativeSheet(path);
@@ -69,10 +88,7 @@ bool SheetFileCommands::openFile(const QString &path)
         return false;
     }
     window_.enableAnalysis();
-    window_.setCurrentFileName(path);
-    window_.showCaptionFor(path);
     window_.updateStatusLine();
-    emit sheetFileUsed(path);
     return true;
 }
 

@@ -31,6 +31,8 @@ class SheetFileCommands : public QObject
 
     // Reads a sheet file into the window; false, with the error shown, when it cannot.
     bool openFile(const QString &path);
+    // The same, leaving the sheet untitled, so that saving it asks for a name.
+    bool openUntitledCopy(const QString &path);
     // Writes to the current file, or asks for one when there is none; true when written.
     bool save();
 
@@ -39,6 +41,7 @@ class SheetFileCommands : public QObject
     void sheetFileUsed(const QString &path);
 
   private:
+    bool read(const QString &path);
     bool write(const QString &path);
     FileChooser::Request request(FileChooser::Purpose purpose) const;
 
