@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 #include "Forms.h"
+#include "ProgramHelp.h"
 #include "QtTranslation.h"
 #include "ReportAndPlotWindows.h"
 #include "analysis/AnalysisCommands.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
         workbookcommands::interchange(forms.MainForm(), prompter, forms.XLSFrm()));
     analysis::ReportAndPlotWindows results(forms.OutputFrm(), forms.OutPutFrm2());
     analysis::AnalysisCommands analysisCommands(forms.MainForm(), forms.KestAFCfrm(), results);
+    ProgramHelp help(forms);
     forms.MainForm().show();
     return QApplication::exec();
 }
