@@ -43,6 +43,8 @@ HelpWindow::HelpWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Βοήθεια - Vistrel"));
+    // Left open, the manual must not keep the program running once its main window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(960, 680);
 
     searchBox_->setPlaceholderText(QStringLiteral("Αναζήτηση στο εγχειρίδιο"));
@@ -124,10 +126,10 @@ void HelpWindow::showContext(int contextId)
 void HelpWindow::present()
 {
     // A modal dialog blocks every other window: over one, the manual has to be modal as well.
+    // Asked again from the manual itself, it stays as it is.
     const QWidget *modal = QApplication::activeModalWidget();
-    const Qt::WindowModality wanted =
-        modal != nullptr && modal != this ? Qt::ApplicationModal : Qt::NonModal;
-    if (windowModality() != wanted) {
+    const Qt::WindowModality wanted = modal != nullptr ? Qt::ApplicationModal : Qt::NonModal;
+    if (modal != this && windowModality() != wanted) {
         hide();
         setWindowModality(wanted);
     }

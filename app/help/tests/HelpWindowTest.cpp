@@ -47,6 +47,7 @@ TEST(HelpWindow, ShowsTheSectionAskedForBesideTheProgramOrModallyOverAModalDialo
     window.showContext(14);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isModal());
+    EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_EQ(window.currentSection(), "options");
     EXPECT_EQ(window.contents()->currentItem()->text(0), "Επιλογές");
 
@@ -55,6 +56,10 @@ TEST(HelpWindow, ShowsTheSectionAskedForBesideTheProgramOrModallyOverAModalDialo
         window.showContext(12);
         EXPECT_TRUE(window.isModal());
         EXPECT_TRUE(window.isVisible());
+        // F1 in the manual, over the dialog still open, keeps it modal.
+        window.showSection("help");
+        EXPECT_TRUE(window.isModal());
+        window.showContext(12);
         window.close();
         dialog.reject();
     });
