@@ -179,6 +179,8 @@ void HelpWindow::search(const QString &text)
         searchResult_->clear();
     else if (matches_.isEmpty())
         searchResult_->setText(QStringLiteral("Δεν βρέθηκε."));
+    else if (matches_.size() == 1)
+        searchResult_->setText(QStringLiteral("Βρέθηκε μία φορά."));
     else
         searchResult_->setText(QStringLiteral("Βρέθηκε %1 φορές.").arg(matches_.size()));
     if (!matches_.isEmpty())

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -45,6 +46,12 @@ QStringList visibleTexts(const QWidget &dialog)
     for (const QHeaderView *header : dialog.findChildren<QHeaderView *>()) {
         for (int section = 0; section < header->count(); ++section)
             texts << header->model()->headerData(section, header->orientation()).toString();
+    }
+    // The kind of each entry of the file list, as its Type column shows it.
+    for (const QTreeView *list : dialog.findChildren<QTreeView *>()) {
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row)
+            texts << list->model()->index(row, 2, root).data().toString();
     }
     return texts;
 }
@@ -93,6 +100,7 @@ TEST_F(GreekQtTexts, TheFileDialogsAndTheirOverwriteQuestionAreGreek)
     QFile existing(folder.filePath(QStringLiteral("kept.vtl")));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("tables")));
 
     for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
         QFileDialog dialog(nullptr, QString(), folder.path());
@@ -101,10 +109,14 @@ TEST_F(GreekQtTexts, TheFileDialogsAndTheirOverwriteQuestionAreGreek)
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         dialog.setViewMode(QFileDialog::Detail);
+        auto *list = dialog.findChild<QTreeView *>();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) > 0; }));
         const QStringList shown = visibleTexts(dialog);
         expectNoEnglish(shown, EnglishFileDialogTexts);
         EXPECT_TRUE(withoutMnemonics(shown).contains("Αναζήτηση σε:"));
         EXPECT_TRUE(withoutMnemonics(shown).contains("Όνομα αρχείου:"));
+        EXPECT_TRUE(shown.contains("Φάκελος"));
     }
 
     // Saving over a file asks first, in Greek, with Greek buttons; No keeps the dialog open.
