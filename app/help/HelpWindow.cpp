@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -46,6 +48,11 @@ HelpWindow::HelpWindow(QWidget *parent)
     // Left open, the manual must not keep the program running once its main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(960, 680);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    // Escape closes it, as it closes the dialogs it may be opened over.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
 
     searchBox_->setPlaceholderText(QStringLiteral("Αναζήτηση στο εγχειρίδιο"));
     searchBox_->setClearButtonEnabled(true);

@@ -69,6 +69,8 @@ TEST(HelpWindow, ShowsTheSectionAskedForBesideTheProgramOrModallyOverAModalDialo
     window.showContents();
     EXPECT_FALSE(window.isModal());
     EXPECT_EQ(window.currentSection(), help::StartAnchor);
+    QTest::keyClick(window.searchBox(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(HelpWindow, SearchIgnoresCaseAndAccentsAndKeepsOnlyTheSectionsThatHoldTheWord)
