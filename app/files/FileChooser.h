@@ -33,4 +33,8 @@ class FileChooser
     // The chosen file, or nothing when the user cancelled. An open dialog accepts existing files
     // only; both accept existing folders only.
     virtual std::optional<Choice> choose(QWidget *parent, const Request &request) = 0;
+
+    // The same, opening in the folder last used by any file dialog when the request names none,
+    // and remembering the folder of the file chosen.
+    std::optional<Choice> chooseFromLastFolder(QWidget *parent, Request request);
 };

@@ -22,9 +22,6 @@ const QString InterchangeCommands::ImportFailed =
 const QString InterchangeCommands::ExportFailed =
     QStringLiteral("Σφάλμα κατά την εξαγωγή δεδομένων σε αρχείο κειμένου.");
 const QString InterchangeCommands::ExportFileName = QStringLiteral("mydata");
-const QString InterchangeCommands::OptionsHelp = QStringLiteral(
-    "Ο οριοθέτης δεκαδικών ισχύει σε κάθε μετατροπή κειμένου σε αριθμό και αριθμού σε κείμενο. "
-    "Ο οριοθέτης δεδομένων χωρίζει τα κελιά στην εισαγωγή και στην εξαγωγή αρχείων κειμένου.");
 
 QString InterchangeCommands::importedMessage(const QString &path)
 {
@@ -54,8 +51,6 @@ InterchangeCommands::InterchangeCommands(TMainForm &window, TOptionsFrm &options
     // The separator the dialog shows is the one in effect from the start, whatever the locale
     // and however the first sheet comes.
     options.InitOptions();
-    connect(&options, &TOptionsFrm::helpRequested, this,
-            [this] { window_.prompter().information(&options_, OptionsHelp); });
 }
 
 void InterchangeCommands::OptionsExecute()
@@ -69,8 +64,8 @@ void InterchangeCommands::ImportXLSDataExecute()
         interchangefilters::importFilter(workbook_.importFilterEntry, options_.delimiterIndex()));
     if (!window_.canDiscardChanges())
         return;
-    const auto choice =
-        chooser_.choose(&window_, {FileChooser::Purpose::Open, filter, 1, QString(), QString()});
+    const auto choice = chooser_.chooseFromLastFolder(
+        &window_, {FileChooser::Purpose::Open, filter, 1, QString(), QString()});
     if (!choice)
         return;
     if (interchangefilters::isWorkbookChoice(choice->path, choice->entry))
@@ -121,8 +116,9 @@ void InterchangeCommands::ExportXLSDataExecute()
 {
     const FileFilter filter(
         interchangefilters::exportFilter(workbook_.exportFilterEntry, options_.delimiterIndex()));
-    const auto choice = chooser_.choose(&window_, {FileChooser::Purpose::Save, filter,
-                                                   lastExportEntry_, ExportFileName, QString()});
+    const auto choice =
+        chooser_.chooseFromLastFolder(&window_, {FileChooser::Purpose::Save, filter,
+                                                 lastExportEntry_, ExportFileName, QString()});
     if (!choice)
         return;
     lastExportEntry_ = choice->entry;

@@ -19,12 +19,11 @@ class InterchangeCommands : public QObject
     static const QString ImportFailed;
     static const QString ExportFailed;
     static const QString ExportFileName;
-    static const QString OptionsHelp;
     static QString importedMessage(const QString &path);
     static QString exportedMessage(const QString &path);
 
     // Connects Options, Import and Export, and the options dialog: its decimal separator becomes
-    // the program's at once, again whenever it is applied, and its help button is answered.
+    // the program's at once, and again whenever it is applied.
     InterchangeCommands(TMainForm &window, TOptionsFrm &options, FileChooser &chooser);
 
     void setWorkbookInterchange(WorkbookInterchange workbook) { workbook_ = std::move(workbook); }

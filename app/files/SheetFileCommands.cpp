@@ -10,7 +10,6 @@
 #include "window/TMainForm.h"
 
 #include <QAction>
-#include <QFileInfo>
 
 #include <exception>
 
@@ -38,8 +37,7 @@ SheetFileCommands::SheetFileCommands(TMainForm &window, FileChooser &chooser)
 
 FileChooser::Request SheetFileCommands::request(FileChooser::Purpose purpose) const
 {
-    const bool open = purpose == FileChooser::Purpose::Open;
-    return {purpose, FileFilter(Filter), 1, QString(), open ? lastOpenFolder_ : lastSaveFolder_};
+    return {purpose, FileFilter(Filter), 1, QString(), QString()};
 }
 
 void SheetFileCommands::FileNewExecute()
@@ -54,15 +52,31 @@ void SheetFileCommands::FileOpenExecute()
 {
     if (!window_.canDiscardChanges())
         return;
-    const auto choice = chooser_.choose(&window_, request(FileChooser::Purpose::Open));
-    if (!choice)
-        return;
-    lastOpenFolder_ = QFileInfo(choice->path).absolutePath();
-    openFile(choice->path);
+    const auto choice =
+        chooser_.chooseFromLastFolder(&window_, request(FileChooser::Purpose::Open));
+    if (choice)
+        openFile(choice->path);
+}
+
+bool SheetFileCommands::openFile(const QString &path)
+{
+    if (!read(path))
+        return false;
+    window_.setDocument(path);
+    emit sheetFileUsed(path);
+    return true;
+}
+
+bool SheetFileCommands::openUntitledCopy(const QString &path)
+{
+    if (!read(path))
+        return false;
+    window_.setDocument(QString());
+    return true;
 }
 
 // The analysis is enabled first, as a sheet is shown whether the file reads or not.
-bool SheetFileCommands::openFile(const QString &path)
+bool SheetFileCommands::read(const QString &path)
 {
     window_.enableAnalysis();
     try {
@@ -73,8 +87,6 @@ bool SheetFileCommands::openFile(const QString &path)
         window_.prompter().error(&window_, sheetlimits::failureMessage(OpenFailed, error));
         return false;
     }
-    window_.enableAnalysis();
-    window_.setDocument(path);
     window_.updateStatusLine();
     return true;
 }
@@ -93,10 +105,10 @@ bool SheetFileCommands::save()
 
 bool SheetFileCommands::FileSaveAsExecute()
 {
-    const auto choice = chooser_.choose(&window_, request(FileChooser::Purpose::Save));
+    const auto choice =
+        chooser_.chooseFromLastFolder(&window_, request(FileChooser::Purpose::Save));
     if (!choice)
         return false;
-    lastSaveFolder_ = QFileInfo(choice->path).absolutePath();
     if (!write(choice->path))
         return false;
     window_.setCurrentFileName(choice->path);
@@ -114,6 +126,7 @@ bool SheetFileCommands::write(const QString &path)
     }
     window_.sheetModel().setModified(false);
     window_.showCaptionFor(path);
+    emit sheetFileUsed(path);
     window_.prompter().information(&window_, savedMessage(path));
     return true;
 }

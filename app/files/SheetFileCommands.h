@@ -31,15 +31,20 @@ class SheetFileCommands : public QObject
 
     // Reads a sheet file into the window; false, with the error shown, when it cannot.
     bool openFile(const QString &path);
+    // The same, leaving the sheet untitled, so that saving it asks for a name.
+    bool openUntitledCopy(const QString &path);
     // Writes to the current file, or asks for one when there is none; true when written.
     bool save();
 
+  signals:
+    // A sheet file was opened or written.
+    void sheetFileUsed(const QString &path);
+
   private:
+    bool read(const QString &path);
     bool write(const QString &path);
     FileChooser::Request request(FileChooser::Purpose purpose) const;
 
     TMainForm &window_;
     FileChooser &chooser_;
-    QString lastSaveFolder_;
-    QString lastOpenFolder_;
 };

@@ -1,7 +1,7 @@
 // The options dialog: the program-wide decimal separator and the delimiter of the text
 // interchange. Choices take effect as they are clicked; there is no Cancel. Nothing is stored
 // between runs: every run starts with the comma and the tab. The dialog only tells its choices;
-// the file commands make the separator the program's and answer its help button.
+// the file commands make the separator the program's, and the manual answers its help button.
 #pragma once
 
 #include <QChar>

@@ -5,6 +5,7 @@
 #include "ChartOutput.h"
 #include "DecimalAxisTicker.h"
 #include "PlotChart.h"
+#include "common/LastFolder.h"
 
 #include <QActionGroup>
 #include <QFileDialog>
@@ -29,9 +30,12 @@ QString askFileName(QWidget *parent)
 {
     QString filter = kPngFilter;
     QString path = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Αποθήκευση γραφήματος"), QString(),
+        parent, QStringLiteral("Αποθήκευση γραφήματος"), lastfolder::folder(),
         QStringList{kPngFilter, kPdfFilter, kSvgFilter}.join(QStringLiteral(";;")), &filter);
-    if (path.isEmpty() || chartFileFormatFor(path))
+    if (path.isEmpty())
+        return path;
+    lastfolder::rememberFileIn(path);
+    if (chartFileFormatFor(path))
         return path;
     if (filter == kPdfFilter)
         return path + QStringLiteral(".pdf");

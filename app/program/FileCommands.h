@@ -1,9 +1,12 @@
 // Everything the file work plugs into the program at start: the file dialogs, the commands of the
-// sheet file and those of the interchange. Made once, right after the windows, and kept as long.
+// sheet file with its recent files and examples, and those of the interchange. Made once, right
+// after the windows, and kept as long.
 #pragma once
 
 #include "files/DialogFileChooser.h"
+#include "files/ExampleSheetsMenu.h"
 #include "files/InterchangeCommands.h"
+#include "files/RecentFilesMenu.h"
 #include "files/SheetFileCommands.h"
 
 class Forms;
@@ -20,5 +23,7 @@ class FileCommands
   private:
     DialogFileChooser chooser_;
     SheetFileCommands sheetFiles_;
+    RecentFilesMenu recentFiles_;
+    ExampleSheetsMenu examples_;
     InterchangeCommands interchange_;
 };

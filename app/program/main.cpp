@@ -1,5 +1,7 @@
 #include "FileCommands.h"
 #include "Forms.h"
+#include "ProgramHelp.h"
+#include "QtTranslation.h"
 #include "ReportAndPlotWindows.h"
 #include "analysis/AnalysisCommands.h"
 #include "cli/CommandLineEntry.h"
@@ -24,6 +26,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("vistrel"));
     // Icons come from the desktop's theme; Adwaita fills in where the theme has none.
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    installGreekQtTexts(application);
 
     DialogPrompter prompter;
     Forms forms(prompter, QApplication::arguments());
@@ -32,6 +35,7 @@ int main(int argc, char *argv[])
         workbookcommands::interchange(forms.MainForm(), prompter, forms.XLSFrm()));
     analysis::ReportAndPlotWindows results(forms.OutputFrm(), forms.OutPutFrm2());
     analysis::AnalysisCommands analysisCommands(forms.MainForm(), forms.KestAFCfrm(), results);
+    ProgramHelp help(forms);
     forms.MainForm().show();
     return QApplication::exec();
 }

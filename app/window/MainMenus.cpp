@@ -43,13 +43,18 @@ void addToolBar(QMainWindow &window, const char *name, const QString &caption,
 
 } // namespace
 
-void buildMainMenu(QMainWindow &window, const MainActions &actions)
+MenuHooks buildMainMenu(QMainWindow &window, const MainActions &actions)
 {
     QMenuBar *bar = window.menuBar();
+    MenuHooks hooks;
 
     QMenu *file = bar->addMenu(QStringLiteral("Αρχείο"));
-    file->addActions(
-        {actions.FileNew, actions.FileOpen, actions.ImportXLSData, actions.ExportXLSData});
+    file->addActions({actions.FileNew, actions.FileOpen});
+    hooks.recentFiles = file->addMenu(QStringLiteral("Πρόσφατα αρχεία"));
+    hooks.recentFiles->setObjectName(QStringLiteral("RecentFilesMenu"));
+    hooks.examples = file->addMenu(QStringLiteral("Παραδείγματα"));
+    hooks.examples->setObjectName(QStringLiteral("ExamplesMenu"));
+    file->addActions({actions.ImportXLSData, actions.ExportXLSData});
     file->addSeparator();
     file->addActions({actions.FileSaveAs, actions.FileSave1});
     file->addSeparator();
@@ -69,8 +74,8 @@ void buildMainMenu(QMainWindow &window, const MainActions &actions)
 
     QMenu *help = bar->addMenu(QStringLiteral("Βοήθεια"));
     help->addAction(actions.About);
-    // There is no help content behind it.
-    help->addAction(QStringLiteral("Περιεχόμενα"));
+    hooks.contents = help->addAction(QStringLiteral("Περιεχόμενα"));
+    return hooks;
 }
 
 void buildToolBars(QMainWindow &window, const MainActions &actions)

@@ -1,7 +1,6 @@
 #include "TMainForm.h"
 
 #include "FileTypeRegistration.h"
-#include "MainMenus.h"
 #include "StatusLine.h"
 #include "TAboutBox.h"
 #include "TpreMainFrm.h"
@@ -45,7 +44,7 @@ TMainForm::TMainForm(Prompter &prompter, QWidget *parent)
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
-    buildMainMenu(*this, actions_);
+    menuHooks_ = buildMainMenu(*this, actions_);
     buildToolBars(*this, actions_);
     Grid->setSheetModel(model_);
     setCentralWidget(Grid);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MainActions.h"
+#include "MainMenus.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -39,6 +40,7 @@ class TMainForm : public QMainWindow
     void setStartArguments(const QStringList &arguments) { startArguments_ = arguments; }
 
     const MainActions &actions() const { return actions_; }
+    const MenuHooks &menuHooks() const { return menuHooks_; }
     Prompter &prompter() const { return prompter_; }
     SheetModel &sheetModel() const { return *model_; }
     SheetView &grid() const { return *Grid; }
@@ -91,6 +93,7 @@ class TMainForm : public QMainWindow
 
     Prompter &prompter_;
     MainActions actions_;
+    MenuHooks menuHooks_;
     SheetModel *model_;
     SheetView *Grid;
     std::unique_ptr<SheetCommands> commands_;

@@ -3,6 +3,7 @@
 #include "CliTestFiles.h"
 
 #include "analysis/AnalysisMessages.h"
+#include "files/ExampleSheetsMenu.h"
 #include "files/SheetFileCommands.h"
 #include "files/SheetFiles.h"
 
@@ -44,6 +45,19 @@ TEST_F(CliBatch, ReportAsCsvMatchesTheFixture)
     EXPECT_TRUE(result.output.isEmpty());
     EXPECT_TRUE(result.error.isEmpty());
     EXPECT_EQ(readBytes(scratch.path("report.csv")), readBytes(fixture("tables-report.csv")));
+}
+
+// The sheets under Αρχείο → Παραδείγματα hold whole numbers only, so either separator reads them.
+TEST_F(CliBatch, EveryExampleSheetIsAnalysedWithEitherDecimalSeparator)
+{
+    for (const ExampleSheetsMenu::Example &example : ExampleSheetsMenu::examples()) {
+        for (const char *decimal : {".", ","}) {
+            const CommandResult result = call({"--batch", example.path, "--decimal", decimal,
+                                               "--report", scratch.path("report.csv")});
+            EXPECT_EQ(result.code, ExitCode::Success)
+                << example.path.toStdString() << ": " << result.error.toStdString();
+        }
+    }
 }
 
 TEST_F(CliBatch, TheDecimalSeparatorReadsTheSheetAndWritesTheResults)

@@ -1,6 +1,6 @@
 // Every test program of the application runs with one QApplication on the offscreen platform,
-// and with the user's data folder in a temporary place, so the file-type registration of each
-// main window writes there.
+// and with the user's data and configuration folders in a temporary place, so the file-type
+// registration of each main window and the settings the program remembers are written there.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -18,6 +18,7 @@ class QtTestEnvironment : public testing::Environment
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", configHome_.path().toLocal8Bit());
         application_ = std::make_unique<QApplication>(argc_, argv_);
     }
     void TearDown() override { application_.reset(); }
@@ -27,6 +28,7 @@ class QtTestEnvironment : public testing::Environment
     char name_[16] = "app_tests";
     char *argv_[2] = {name_, nullptr};
     QTemporaryDir dataHome_;
+    QTemporaryDir configHome_;
     std::unique_ptr<QApplication> application_;
 };
 

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace
@@ -269,8 +270,11 @@ TEST_F(InterchangeCommandsTest, OptionsStartWithCommaAndTabAndApplyAtOnce)
     EXPECT_EQ(numbertext::decimalSeparator(), u'.');
     numbertext::setDecimalSeparator(u',');
 
+    // The help button asks for the manual's section; the commands show nothing of their own.
+    QSignalSpy help(&options, &TOptionsFrm::helpRequested);
     options.helpButton()->click();
-    EXPECT_EQ(prompter.texts(Kind::Information), QStringList({InterchangeCommands::OptionsHelp}));
+    EXPECT_EQ(help.count(), 1);
+    EXPECT_TRUE(prompter.shown().isEmpty());
 
     const QChar delimiters[] = {u'\t', u';', u',', u' '};
     for (int index = 0; index < 4; ++index) {

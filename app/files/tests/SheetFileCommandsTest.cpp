@@ -79,8 +79,8 @@ TEST_F(SheetFileCommandsTest, SaveAsNamesTheSheetOnlyWhenTheFileWasWritten)
     EXPECT_EQ(window.windowTitle(), path("b.vtl") + " - Vistrel v1.0");
     EXPECT_FALSE(sheet().isModified());
     EXPECT_EQ(readFile("b.vtl"), TwoObjects);
-    // The dialog opens where it last saved.
-    EXPECT_EQ(chooser.requests().back().folder, folder.path() + "/missing");
+    // The dialog opens where it last saved, or the nearest folder there that still exists.
+    EXPECT_EQ(chooser.requests().back().folder, folder.path());
 }
 
 // Saving onto a full disk says why and keeps both the file and the changes.

@@ -15,9 +15,6 @@ namespace workbookcommands
 
 const QString ImportFailed = QStringLiteral("Σφάλμα κατά την εισαγωγή δεδομένων από αρχείο Excel.");
 const QString ExportFailed = QStringLiteral("Σφάλμα κατά την εξαγωγή δεδομένων σε αρχείο Excel.");
-const QString ChooserHelp = QStringLiteral(
-    "Επιλέξτε το φύλλο εργασίας με τα δεδομένα. Η πρώτη γραμμή του δίνει τα ονόματα των στηλών, "
-    "η πρώτη στήλη τα ονόματα των γραμμών και η τελευταία στήλη τους αριθμούς των πινάκων.");
 
 QString exportedMessage(const QString &path)
 {
@@ -92,8 +89,6 @@ WorkbookInterchange interchange(QWidget &window, Prompter &prompter,
 
 WorkbookInterchange interchange(QWidget &window, Prompter &prompter, TXLSFrm &chooser)
 {
-    QObject::connect(&chooser, &TXLSFrm::helpRequested, &chooser,
-                     [&chooser, &prompter] { prompter.information(&chooser, ChooserHelp); });
     return interchange(window, prompter,
                        [&chooser](const QStringList &names) { return chooser.choose(names); });
 }

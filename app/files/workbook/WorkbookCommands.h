@@ -16,7 +16,6 @@ namespace workbookcommands
 
 extern const QString ImportFailed;
 extern const QString ExportFailed;
-extern const QString ChooserHelp;
 QString exportedMessage(const QString &path);
 
 // The entry the import and export commands call, numbers read and written with the program's
@@ -24,8 +23,7 @@ QString exportedMessage(const QString &path);
 WorkbookInterchange interchange(QWidget &window, Prompter &prompter,
                                 workbookfiles::WorksheetChooser choose);
 
-// The same, asking with the chooser dialog, whose help button then answers through the
-// prompter. Made once, at start.
+// The same, asking with the chooser dialog. Made once, at start.
 WorkbookInterchange interchange(QWidget &window, Prompter &prompter, TXLSFrm &chooser);
 
 } // namespace workbookcommands

@@ -95,9 +95,9 @@ TEST_F(MainForm, MenusListTheirItemsInOrder)
     EXPECT_EQ(titles, QStringList({"Αρχείο", "Επεξεργασία", "Ανάλυση", "Βοήθεια"}));
 
     EXPECT_EQ(items(menuTitled(main(), "Αρχείο")),
-              QStringList({"Δημιουργία", "&Άνοιγμα...", "Εισαγωγή δεδομένων από...",
-                           "Εξαγωγή δεδομένων προς...", "-", "Αποθήκευση ως...", "Αποθήκευση", "-",
-                           "Επιλογές...", "Έξοδος"}));
+              QStringList({"Δημιουργία", "&Άνοιγμα...", "Πρόσφατα αρχεία", "Παραδείγματα",
+                           "Εισαγωγή δεδομένων από...", "Εξαγωγή δεδομένων προς...", "-",
+                           "Αποθήκευση ως...", "Αποθήκευση", "-", "Επιλογές...", "Έξοδος"}));
     QMenu *edit = menuTitled(main(), "Επεξεργασία");
     EXPECT_EQ(items(edit), QStringList({"Αναίρεση", "Επανάληψη", "-", "Εισαγωγή...", "Διαγραφή...",
                                         "-", "Αποκοπή", "Αντιγραφή", "Επικόλληση", "Επιλογή όλων",
@@ -112,7 +112,7 @@ TEST_F(MainForm, MenusListTheirItemsInOrder)
 
 TEST_F(MainForm, MenuItemsWithTheirOwnCaptionRunTheirAction)
 {
-    QAction *options = menuTitled(main(), "Αρχείο")->actions()[8];
+    QAction *options = menuTitled(main(), "Αρχείο")->actions()[10];
     int runs = 0;
     QObject::connect(actions().Options, &QAction::triggered, [&] { ++runs; });
     options->trigger();

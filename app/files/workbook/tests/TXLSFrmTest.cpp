@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -82,19 +83,20 @@ TEST(TXLSFrm, ClosingAnyOtherWayCancels)
     EXPECT_EQ(dialog.sheetList()->count(), 0);
 }
 
-TEST(TXLSFrm, HelpAnswersThroughThePrompterAndTheImportUsesTheDialog)
+TEST(TXLSFrm, HelpAsksForTheManualAndTheImportUsesTheDialog)
 {
     QWidget window;
     ScriptedPrompter prompter;
     TXLSFrm dialog;
+    QSignalSpy help(&dialog, &TXLSFrm::helpRequested);
     const WorkbookInterchange hook = workbookcommands::interchange(window, prompter, dialog);
     whileShown([&] {
         dialog.helpButton()->click();
         dialog.reject();
     });
     EXPECT_FALSE(hook.importWorkbook(QStringLiteral(WORKBOOK_FIXTURES "/three-sheets.xls")));
-    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Information),
-              QStringList{workbookcommands::ChooserHelp});
+    EXPECT_EQ(help.count(), 1);
+    EXPECT_TRUE(prompter.shown().isEmpty());
 
     whileShown([&] { dialog.okButton()->click(); });
     const std::optional<Sheet> sheet =
