@@ -11,7 +11,8 @@
  * Errors: library functions return no error codes. By default an error is thrown as a C++
  * exception (rt::Error, derived from std::runtime_error, whose what() is the message). A C
  * caller installs a handler with mlfSetErrorHandler instead: every exported entry then catches
- * the error, passes its message to the handler, fills no out-pointer and returns NULL. */
+ * every failure (an error, exhausted memory, any other exception), passes its message to the
+ * handler, fills no out-pointer and returns NULL. */
 #ifndef VISTREL_MX_H
 #define VISTREL_MX_H
 
