@@ -1,7 +1,6 @@
 #include "combnk.h"
 
 #include "combinations.h"
-#include "outputs.h"
 
 #include "rt/Error.h"
 
@@ -57,7 +56,7 @@ rt::Matrix combnk(const rt::Matrix &v, double k)
 rt::Outputs Mcombnk(int, const rt::Args &args)
 {
     const rt::Matrix &v = requireVector(args[0]);
-    return outputsOf(combnk(v, scalarOf(args[1])));
+    return rt::outputsOf(combnk(v, scalarOf(args[1])));
 }
 
 } // namespace tivolib

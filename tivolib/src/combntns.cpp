@@ -1,7 +1,6 @@
 #include "combntns.h"
 
 #include "combinations.h"
-#include "outputs.h"
 
 #include "rt/Error.h"
 
@@ -41,7 +40,7 @@ rt::Outputs Mcombntns(int, const rt::Args &args)
 {
     if (!args.given(0) || !args.given(1))
         rt::raise("Incorrect number of arguments");
-    return outputsOf(combntns(args[0], args[1]));
+    return rt::outputsOf(combntns(args[0], args[1]));
 }
 
 } // namespace tivolib

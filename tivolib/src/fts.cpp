@@ -1,12 +1,12 @@
 #include "fts.h"
 
 #include "combntns.h"
-#include "outputs.h"
 #include "scoreOrder.h"
 #include "splitScores.h"
 
 #include "rt/Budget.h"
 #include "rt/Error.h"
+#include "rt/Frame.h"
 
 #include <algorithm>
 #include <bit>
@@ -173,8 +173,8 @@ rt::Outputs Mfts(int, const rt::Args &args)
     const rt::Matrix &h = args[1];
     const rt::Matrix &B = args[0];
     Splits s = fts(B, h);
-    return outputsOf(rt::Matrix::Constant(1, 1, s.no), std::move(s.CIN), std::move(s.L),
-                     rt::Matrix::Constant(1, 1, s.cinB), std::move(s.C));
+    return rt::outputsOf(rt::Matrix::Constant(1, 1, s.no), std::move(s.CIN), std::move(s.L),
+                         rt::Matrix::Constant(1, 1, s.cinB), std::move(s.C));
 }
 
 } // namespace tivolib

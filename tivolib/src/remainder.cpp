@@ -1,8 +1,7 @@
 #include "remainder.h"
 
-#include "outputs.h"
-
 #include "rt/Budget.h"
+#include "rt/Frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +60,7 @@ rt::Outputs Mremainder(int, const rt::Args &args)
     rt::Matrix c = novars.size() == 0 ? rt::Matrix(1, 0) : remainder(r, novars(0, 0));
     if (c.size() == 0)
         return {std::nullopt};
-    return outputsOf(std::move(c));
+    return rt::outputsOf(std::move(c));
 }
 
 } // namespace tivolib

@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt
@@ -57,6 +58,16 @@ class Args
 
 // The outputs of one call, in order; an empty entry was never assigned.
 using Outputs = std::vector<std::optional<Matrix>>;
+
+// The outputs in order, moved rather than copied as a braced list would: a result table can take
+// a large share of memory.
+template <class... Values> Outputs outputsOf(Values &&...values)
+{
+    Outputs outputs;
+    outputs.reserve(sizeof...(values));
+    (outputs.emplace_back(std::forward<Values>(values)), ...);
+    return outputs;
+}
 
 using Routine = std::function<Outputs(int nargout, const Args &args)>;
 
