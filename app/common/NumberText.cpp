@@ -152,6 +152,17 @@ QString formatShortest(double value, QChar decimal)
     return withSeparator(buffer, result.ptr, decimal);
 }
 
+QString formatGeneral(double value, QChar decimal)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    constexpr int significantDigits = 15;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, significantDigits);
+    return withSeparator(buffer, result.ptr, decimal);
+}
+
 QChar decimalSeparator()
 {
     return programSeparator();

@@ -31,6 +31,12 @@ QString formatFixed3(double value, QChar decimal);
 // "NaN", "Inf" and "-Inf" for non-finite values.
 QString formatShortest(double value, QChar decimal);
 
+// The general conversion of a spreadsheet: at most 15 significant digits (all a double holds
+// reliably), fixed notation for moderate exponents and scientific ("1.5e+20") otherwise, no
+// trailing zeros, with the given separator; "NaN", "Inf" and "-Inf" for non-finite values. So
+// 0.1 * 3, stored as 0.30000000000000004, reads "0.3" as the spreadsheet itself shows it.
+QString formatGeneral(double value, QChar decimal);
+
 // The program-wide decimal separator: the system locale's until the options first set it.
 QChar decimalSeparator();
 void setDecimalSeparator(QChar decimal);

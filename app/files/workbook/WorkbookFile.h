@@ -20,7 +20,7 @@ class WorkbookFile
     virtual QStringList worksheetNames() const = 0;
 
     // The used rectangle of worksheet `index` (from 0): numbers as stored, written by the
-    // general conversion (generalNumberText) with the given decimal separator; booleans "TRUE" and
+    // general conversion (numbertext::formatGeneral) with the given decimal separator; booleans "TRUE" and
     // "FALSE". Throws SheetFileError.
     virtual WorksheetTexts readWorksheet(int index, QChar decimal) = 0;
 };

@@ -1,6 +1,6 @@
 #include "XlsWorkbook.h"
 
-#include "GeneralNumberText.h"
+#include "common/NumberText.h"
 #include "files/SheetFileError.h"
 
 #include <string>
@@ -46,7 +46,7 @@ WorksheetTexts XlsWorkbook::readWorksheet(int index, QChar decimal)
         const auto row = static_cast<int>(record.row);
         const auto column = static_cast<int>(record.column);
         if (record.tag == xlsstream::Tag::Number)
-            texts.add(row, column, generalNumberText(record.number, decimal));
+            texts.add(row, column, numbertext::formatGeneral(record.number, decimal));
         else
             texts.add(row, column, textOf(record));
     });

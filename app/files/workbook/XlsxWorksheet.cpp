@@ -1,6 +1,5 @@
 #include "XlsxWorksheet.h"
 
-#include "GeneralNumberText.h"
 #include "PackageXml.h"
 #include "common/NumberText.h"
 
@@ -167,7 +166,7 @@ class WorksheetParser
         const std::optional<double> number = numbertext::parseNumber(value, u'.');
         if (!number)
             part_.fail(QStringLiteral("a number cell holds %1").arg(value));
-        return generalNumberText(*number, decimal_);
+        return numbertext::formatGeneral(*number, decimal_);
     }
 
     QString sharedString(const QString &value) const

@@ -1,6 +1,5 @@
-// Numbers from workbook cells as text: the general conversion of 15 significant digits.
-#include "GeneralNumberText.h"
-#include "common/NumberText.h"
+// Numbers as a spreadsheet shows them: the general conversion of 15 significant digits.
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +35,8 @@ TEST(GeneralNumberText, FifteenSignificantDigitsWithoutTrailingZeros)
         {-std::numeric_limits<double>::infinity(), "-Inf"},
     };
     for (const auto &[value, text] : cases)
-        EXPECT_EQ(generalNumberText(value, u','), QString::fromUtf8(text)) << value;
-    EXPECT_EQ(generalNumberText(0.1 * 3, u'.'), "0.3");
+        EXPECT_EQ(numbertext::formatGeneral(value, u','), QString::fromUtf8(text)) << value;
+    EXPECT_EQ(numbertext::formatGeneral(0.1 * 3, u'.'), "0.3");
 }
 
 // Whatever the number, its text is one the program reads back, to within the fifteenth digit.
@@ -49,7 +48,7 @@ TEST(GeneralNumberText, ReadsBackAsTheSameNumberToFifteenDigits)
     for (int i = 0; i < 10000; ++i) {
         const double value = std::ldexp(mantissa(random), exponent(random));
         const std::optional<double> back =
-            numbertext::parseNumber(generalNumberText(value, u','), u',');
+            numbertext::parseNumber(numbertext::formatGeneral(value, u','), u',');
         ASSERT_TRUE(back) << value;
         EXPECT_LE(std::abs(*back - value), std::abs(value) * 5e-15) << value;
     }
