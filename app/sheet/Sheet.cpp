@@ -371,15 +371,6 @@ void Sheet::exchange(CellChanges &changes)
     }
 }
 
-// Writes the listed texts, keeping the replaced ones in the record.
-Sheet::CellChanges Sheet::applied(CellChanges changes)
-{
-    exchange(changes);
-    if (changes)
-        modified_ = true;
-    return changes;
-}
-
 Sheet::Paste Sheet::paste(int column, int row, const QString &text)
 {
     Paste done;
@@ -400,27 +391,46 @@ Sheet::Paste Sheet::paste(int column, int row, const QString &text)
     return done;
 }
 
-Sheet::CellChanges Sheet::clear(const CellRange &range)
+template <typename Visit> void Sheet::visitFilledData(const CellRange &range, Visit &&visit)
 {
-    CellChanges changes;
     const int top = std::max(range.top, 1), bottom = std::min(range.bottom, objectCount());
     const int left = std::max(range.left, 1);
     for (int r = top; r <= bottom; ++r) {
-        const Row &cells = rows_[r];
+        Row &cells = rows_[r];
         const int right = std::min(range.right, static_cast<int>(cells.size()) - 1);
         for (int c = left; c <= right; ++c) {
             if (!cells[c].empty())
-                changes.cells_.push_back({c, r, std::string{}});
+                visit(c, r, cells[c]);
         }
+        trimTrailingEmpty(cells);
     }
-    return applied(std::move(changes));
+}
+
+// The texts move into the record, sized first, so that clearing a large sheet copies no text and
+// does not grow the record step by step.
+Sheet::CellChanges Sheet::clear(const CellRange &range)
+{
+    std::size_t filled = 0;
+    visitFilledData(range, [&](int, int, const std::string &) { ++filled; });
+    CellChanges changes;
+    changes.cells_.reserve(filled);
+    visitFilledData(range, [&](int column, int row, std::string &text) {
+        changes.cells_.push_back({column, row, std::move(text)});
+        text.clear();
+    });
+    if (changes)
+        modified_ = true;
+    return changes;
 }
 
 Sheet::CellChanges Sheet::editCell(int column, int row, const QString &text)
 {
     CellChanges changes;
     addChange(changes, column, row, text.toStdString());
-    return applied(std::move(changes));
+    exchange(changes);
+    if (changes)
+        modified_ = true;
+    return changes;
 }
 
 Sheet::CellChanges Sheet::renameObject(int row, const QString &answer)

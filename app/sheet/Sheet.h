@@ -166,7 +166,9 @@ class Sheet
     bool store(int column, int row, std::string text);
     void setNumberName(int column, int row, int number);
     void addChange(CellChanges &changes, int column, int row, std::string text) const;
-    CellChanges applied(CellChanges changes);
+    // Calls visit(column, row, text) for every non-empty data cell of the range, then trims each
+    // row of the range.
+    template <typename Visit> void visitFilledData(const CellRange &range, Visit &&visit);
     void insertColumns(int column, int count);
     void removeColumns(int column, int count);
     bool isDefault() const;

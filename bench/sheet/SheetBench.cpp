@@ -35,9 +35,17 @@ class SilentPrompter : public Prompter
     }
 };
 
+// Blocks too large for the arenas are mapped on their own and counted apart.
 size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Bytes taken since `before`; negative when more was freed.
+double heapTakenSince(size_t before)
+{
+    return double(heapInUse()) - double(before);
 }
 
 // Short numbers with a decimal comma, names, and table numbers in the last column.
@@ -95,16 +103,16 @@ Grid &grid()
 
 void CellStorage(benchmark::State &state)
 {
-    size_t bytes = 0;
+    double bytes = 0;
     for (auto _ : state) {
         const size_t before = heapInUse();
         auto sheet = std::make_unique<Sheet>(makeSheet());
-        bytes = heapInUse() - before;
+        bytes = heapTakenSince(before);
         benchmark::DoNotOptimize(sheet);
     }
     const double cells = double(Objects + 1) * (Columns + 1);
-    state.counters["bytes_per_cell"] = double(bytes) / cells;
-    state.counters["MiB"] = double(bytes) / (1 << 20);
+    state.counters["bytes_per_cell"] = bytes / cells;
+    state.counters["MiB"] = bytes / (1 << 20);
 }
 BENCHMARK(CellStorage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -181,19 +189,19 @@ BENCHMARK(InsertRowNearTheTop)->Unit(benchmark::kMillisecond);
 void UndoClearAll(benchmark::State &state)
 {
     Grid &g = grid();
-    size_t kept = 0;
+    double kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.restore();
         g.commands.selectAll();
         const size_t before = heapInUse();
         g.commands.clear();
-        kept = heapInUse() - before;
+        kept = heapTakenSince(before);
         state.ResumeTiming();
         g.model.history().undo();
         g.view.viewport()->repaint();
     }
-    state.counters["history_MiB"] = double(kept) / (1 << 20);
+    state.counters["history_MiB"] = kept / (1 << 20);
     g.restore();
 }
 BENCHMARK(UndoClearAll)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -202,16 +210,16 @@ BENCHMARK(UndoClearAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 void DeleteRowAndUndo(benchmark::State &state)
 {
     Grid &g = grid();
-    size_t kept = 0;
+    double kept = 0;
     for (auto _ : state) {
         g.view.moveCursorTo(1, 2);
         const size_t before = heapInUse();
         g.commands.deleteObject();
-        kept = heapInUse() - before;
+        kept = heapTakenSince(before);
         g.model.history().undo();
         g.view.viewport()->repaint();
     }
-    state.counters["history_bytes"] = double(kept);
+    state.counters["history_bytes"] = kept;
 }
 BENCHMARK(DeleteRowAndUndo)->Unit(benchmark::kMillisecond);
 
