@@ -83,6 +83,17 @@ VISTREL_EXPORT mxArray *mlfPermtest(mxArray **count, mxArray **p, mxArray *Xt, m
                                     mxArray *nrows, mxArray *P, mxArray *seed);
 VISTREL_EXPORT void mlxPermtest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[]);
 
+/* What a long call (mlfPermtest, mlxPermtest) tells the caller while it runs: done of total
+ * steps (permutations of one table), asked on the thread that made the call, between shares of
+ * the work. Returning nonzero stops the call at the next share; it then fails with "Stopped by
+ * the caller." as with any error, storing nothing. */
+typedef int (*kestlibProgressHandler)(void *context, double done, double total);
+
+/* Installs the process-wide progress handler and the context passed back to it; NULL (the
+ * initial state) removes it. It stays installed until replaced, across initialise and
+ * terminate. The results of a call never depend on whether a handler is installed. */
+VISTREL_EXPORT void kestlibSetProgressHandler(kestlibProgressHandler handler, void *context);
+
 /* The normal distribution function at x with mean mu (NULL: 0) and standard deviation sigma
  * (NULL: 1), element by element; scalars expand to the size of the other arguments. Returns an
  * array of that size. Fails with "Requires non-scalar arguments to match in size." when two

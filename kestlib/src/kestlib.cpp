@@ -1,6 +1,7 @@
 // kestlib's exports.
 #include "kestlib.h"
 
+#include "Progress.h"
 #include "distchck.h"
 #include "kest.h"
 #include "normcdf.h"
@@ -101,6 +102,11 @@ mxArray *mlfPermtest(mxArray **count, mxArray **p, mxArray *Xt, mxArray *Xw, mxA
 void mlxPermtest(int nlhs, mxArray *plhs[], int nrhs, mxArray *prhs[])
 {
     rt::callVector(kestlib::permtestSignature, kestlib::Mpermtest, nlhs, plhs, nrhs, prhs);
+}
+
+void kestlibSetProgressHandler(kestlibProgressHandler handler, void *context)
+{
+    kestlib::setProgressHandler(handler, context);
 }
 
 } // extern "C"

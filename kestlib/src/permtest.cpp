@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace kestlib
@@ -49,16 +50,21 @@ struct ObservedTable {
     double dsq;
 };
 
+// The permutations of one block: those from block * permutationsPerBlock, at most a block's.
+std::uint64_t blockSize(std::uint64_t block, std::uint64_t permutations)
+{
+    const std::uint64_t first = block * permutationsPerBlock;
+    return std::min(first + permutationsPerBlock, permutations) - first;
+}
+
 std::uint64_t countBlock(const rt::Matrix &Xtz, const ObservedTable &table, std::uint64_t seed,
                          std::uint64_t k, std::uint64_t block, std::uint64_t permutations)
 {
     PermutedFit fit(Xtz, table.Xwz);
     PermutationStream stream(seed, k, block, table.Xwz.rows());
     const double threshold = table.dsq + tieTolerance * fit.totalSumOfSquares();
-    const std::uint64_t first = block * permutationsPerBlock;
-    const std::uint64_t end = std::min(first + permutationsPerBlock, permutations);
     std::uint64_t count = 0;
-    for (std::uint64_t q = first; q < end; ++q)
+    for (std::uint64_t q = blockSize(block, permutations); q > 0; --q)
         count += fit.fitsWithin(stream.next(), threshold);
     return count;
 }
@@ -75,12 +81,14 @@ rt::Outputs Mpermtest(int, const rt::Args &args)
     const rt::Index nrows = checkedObjectCount(Xt, Xw, args[2]);
     const std::uint64_t permutations = checkedPermutations(args[3]);
     const std::uint64_t seed = checkedSeed(args[4]);
-    PermutationTest test = permtest(Xt, Xw, nrows, permutations, seed, loopThreads());
+    PermutationTest test =
+        permtest(Xt, Xw, nrows, permutations, seed, loopThreads(), installedProgress());
     return {std::move(test.dsq), std::move(test.count), std::move(test.p)};
 }
 
 PermutationTest permtest(const rt::Matrix &Xt, const rt::Matrix &Xw, rt::Index nrows,
-                         std::uint64_t permutations, std::uint64_t seed, unsigned threads)
+                         std::uint64_t permutations, std::uint64_t seed, unsigned threads,
+                         const Progress &progress)
 {
     const rt::Index tables = Xw.rows() / nrows;
     // The standardised tables and the three results.
@@ -101,13 +109,20 @@ PermutationTest permtest(const rt::Matrix &Xt, const rt::Matrix &Xw, rt::Index n
     const std::uint64_t blocks = (permutations + permutationsPerBlock - 1) / permutationsPerBlock;
     std::vector<std::atomic<std::uint64_t>> counts(static_cast<std::size_t>(tables));
     const auto items = static_cast<rt::Index>(static_cast<std::uint64_t>(tables) * blocks);
+    const std::uint64_t total = static_cast<std::uint64_t>(tables) * permutations;
+    std::atomic<std::uint64_t> done{0};
+    const std::thread::id caller = std::this_thread::get_id();
     parallelFor(items, threads, [&](rt::Index item, NoScratch &) {
         const auto k = static_cast<std::uint64_t>(item) / blocks;
+        const auto block = static_cast<std::uint64_t>(item) % blocks;
         const ObservedTable &table = observed[k];
         // Data with NaN or infinite values has no finite fit to compare with.
         if (std::isfinite(table.dsq))
-            counts[k] += countBlock(Xtz, table, seed, k, static_cast<std::uint64_t>(item) % blocks,
-                                    permutations);
+            counts[k] += countBlock(Xtz, table, seed, k, block, permutations);
+        done += blockSize(block, permutations);
+        // The caller's handler runs on the caller's thread only, never on a helper.
+        if (progress && std::this_thread::get_id() == caller && !progress(done, total))
+            rt::raise("Stopped by the caller.");
     });
 
     PermutationTest test{rt::Matrix(tables, 1), rt::Matrix(tables, 1), rt::Matrix(tables, 1)};

@@ -2,6 +2,8 @@
 // table with its objects put in random orders, each order rotated afresh.
 #pragma once
 
+#include "Progress.h"
+
 #include "rt/Frame.h"
 
 #include <cstdint>
@@ -22,7 +24,10 @@ struct PermutationTest {
 };
 
 // The test with checked inputs; `threads` share the permutations and do not change the results.
+// `progress` is asked on the calling thread, in permutations of one table, after each block it
+// finished; when it answers false the test stops with an error.
 PermutationTest permtest(const rt::Matrix &Xt, const rt::Matrix &Xw, rt::Index nrows,
-                         std::uint64_t permutations, std::uint64_t seed, unsigned threads);
+                         std::uint64_t permutations, std::uint64_t seed, unsigned threads,
+                         const Progress &progress = {});
 
 } // namespace kestlib

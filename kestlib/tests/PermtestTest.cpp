@@ -13,6 +13,7 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -306,6 +307,79 @@ TEST_F(Permtest, ThreadsShareTheWorkWithoutChangingResults)
         EXPECT_TRUE(sameBits(parallel.count, serial.count)) << threads << " threads";
         EXPECT_TRUE(sameBits(parallel.p, serial.p)) << threads << " threads";
     }
+}
+
+// What a progress handler sees: every answer it gave, on which thread.
+struct ProgressLog {
+    std::vector<std::pair<double, double>> calls; // done, total
+    bool helperThreadAsked = false;
+    std::thread::id caller = std::this_thread::get_id();
+    double stopAt = -1; // answer "stop" once done reaches it; never when negative
+};
+
+int logProgress(void *context, double done, double total)
+{
+    auto &log = *static_cast<ProgressLog *>(context);
+    log.helperThreadAsked |= std::this_thread::get_id() != log.caller;
+    log.calls.emplace_back(done, total);
+    return log.stopAt >= 0 && done >= log.stopAt;
+}
+
+class PermtestProgress : public Permtest
+{
+  protected:
+    void TearDown() override
+    {
+        kestlibSetProgressHandler(nullptr, nullptr);
+        Permtest::TearDown();
+    }
+};
+
+TEST_F(PermtestProgress, TheHandlerFollowsTheWorkOnTheCallersThreadAndChangesNoResult)
+{
+    std::mt19937_64 random(37);
+    const rt::Matrix Xt = normal(6, 2, random);
+    const rt::Matrix Xw = mixtures(Xt, 3, random);
+    const Results unwatched = permtest(Xt, Xw, 6, 4500, 21);
+
+    ProgressLog log;
+    kestlibSetProgressHandler(logProgress, &log);
+    const Results watched = permtest(Xt, Xw, 6, 4500, 21);
+    EXPECT_TRUE(sameBits(watched.count, unwatched.count));
+    EXPECT_TRUE(sameBits(watched.p, unwatched.p));
+
+    EXPECT_FALSE(log.helperThreadAsked);
+    ASSERT_FALSE(log.calls.empty());
+    for (const auto &[done, total] : log.calls)
+        EXPECT_EQ(total, 3 * 4500);
+    for (std::size_t i = 1; i < log.calls.size(); ++i)
+        EXPECT_GT(log.calls[i].first, log.calls[i - 1].first);
+    EXPECT_LE(log.calls.back().first, 3 * 4500);
+}
+
+TEST_F(PermtestProgress, AStopAnswerFailsTheCallAndStoresNothing)
+{
+    std::mt19937_64 random(41);
+    const rt::Matrix Xt = normal(6, 2, random), Xw = mixtures(Xt, 4, random);
+    ProgressLog log;
+    log.stopAt = 1;
+    kestlibSetProgressHandler(logProgress, &log);
+    EXPECT_EQ(errorOf([&] { permtest(Xt, Xw, 6, 100000, 3); }), "Stopped by the caller.");
+    // Stopped at the first answer: far from all the work.
+    EXPECT_LT(log.calls.back().first, 4 * 100000 / 2);
+
+    static std::string reported;
+    mlfSetErrorHandler([](const char *message) { reported = message; });
+    Owned xt(Xt), xw(Xw), n(scalar(6)), P(scalar(5000)), seed(scalar(3)), count, p;
+    EXPECT_EQ(mlfPermtest(&count.a, &p.a, xt.a, xw.a, n.a, P.a, seed.a), nullptr);
+    EXPECT_EQ(count.a, nullptr);
+    EXPECT_EQ(p.a, nullptr);
+    EXPECT_EQ(reported, "Stopped by the caller.");
+
+    // Once removed, the handler stops nothing.
+    kestlibSetProgressHandler(nullptr, nullptr);
+    Owned dsq(mlfPermtest(&count.a, &p.a, xt.a, xw.a, n.a, P.a, seed.a));
+    EXPECT_NE(dsq.a, nullptr);
 }
 
 TEST_F(Permtest, NoPermutationsNoTablesAndTablesWithoutAFiniteFit)
