@@ -3,6 +3,7 @@
 #include "AnalysisFailure.h"
 #include "AnalysisMessages.h"
 #include "ResultWindows.h"
+#include "RunCancelled.h"
 #include "TKestAFCfrm.h"
 #include "WorkerCall.h"
 #include "common/BusyCursor.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QScopedValueRollback>
+
+#include <optional>
 
 namespace analysis
 {
@@ -57,26 +60,46 @@ void AnalysisCommands::Button1Click()
         main_.prompter().error(&dialog_, messages::AxesMustDiffer);
         return;
     }
-    if (runAnalysis(horizontal, vertical))
+    const std::optional<int> permutations = dialog_.permutations();
+    if (!permutations) {
+        main_.prompter().error(&dialog_, messages::PermutationsOutOfRange);
+        return;
+    }
+    AnalysisRequest request;
+    request.horizontalAxis = horizontal;
+    request.verticalAxis = vertical;
+    request.decimal = numbertext::decimalSeparator();
+    request.permutations = *permutations;
+    if (runAnalysis(request))
         results_.show(state_, &dialog_);
 }
 
-// One run at a time; the sheet is read as it is now and nothing of an earlier run is kept.
-bool AnalysisCommands::runAnalysis(int horizontalAxis, int verticalAxis)
+// One run at a time; the sheet is read as it is now and nothing of an earlier run is kept,
+// unless the user cancels the run.
+bool AnalysisCommands::runAnalysis(const AnalysisRequest &request)
 {
     if (running_)
         return false;
     const QScopedValueRollback oneRun(running_, true);
-    const AnalysisRequest request{horizontalAxis, verticalAxis, numbertext::decimalSeparator()};
     const Sheet &sheet = main_.sheetModel().sheet();
+    AnalysisState next;
+    CallProgress progress;
+    const WorkProgress follow = [&progress](double done) { return progress.advance(done); };
+    // Only the permutation test can stop part way; kest alone runs to its end.
+    CallProgress *stoppable = request.permutations > 0 ? &progress : nullptr;
     try {
         const BusyCursor busy;
-        callOnWorker([&] { RunAnalysis(sheet, request, state_, kest_); }, &dialog_,
-                     RunningActivity);
+        callOnWorker([&] { RunAnalysis(sheet, request, next, kest_, follow); }, &dialog_,
+                     RunningActivity, DefaultPatience, stoppable);
+        state_ = std::move(next);
         results_.fill(state_);
         return true;
     } catch (const AnalysisFailure &failure) {
+        state_ = std::move(next);
         main_.prompter().error(&dialog_, failure.message());
+        return false;
+    } catch (const RunCancelled &) {
+        main_.prompter().information(&dialog_, messages::RunCancelled);
         return false;
     }
 }

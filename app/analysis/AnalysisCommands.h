@@ -28,12 +28,13 @@ class AnalysisCommands : public QObject
 
     // Shows the analysis dialog, modal.
     void AFCExecute();
-    // The dialog's OK: two variables at least, and axes that differ; then the run, and after a
-    // successful one the results. The dialog stays open for further runs.
+    // The dialog's OK: two variables at least, axes that differ and a number of permutations
+    // within range; then the run, and after a successful one the results. A run the user
+    // cancels keeps the results of the last one. The dialog stays open for further runs.
     void Button1Click();
 
   private:
-    bool runAnalysis(int horizontalAxis, int verticalAxis);
+    bool runAnalysis(const AnalysisRequest &request);
 
     AnalysisLibraries libraries_; // first made, last gone: outlives every call
     TMainForm &main_;

@@ -26,6 +26,12 @@ inline const QString TooFewVariables =
 inline const QString AxisOutOfRange =
     QStringLiteral("Οι άξονες του γραφήματος πρέπει να είναι μεταβλητές από 1 έως %1.");
 
+inline const QString PermutationsOutOfRange = QStringLiteral(
+    "Ο αριθμός μεταθέσεων πρέπει να είναι ακέραιος από 0 (χωρίς έλεγχο) έως 1000000.");
+inline const QString RunCancelled =
+    QStringLiteral("Ο υπολογισμός διακόπηκε. Τα αποτελέσματα της προηγούμενης ανάλυσης, αν "
+                   "υπάρχουν, παραμένουν ως είχαν.");
+
 // Followed by a new line and the library's own message.
 inline const QString LibraryFailed = QStringLiteral("Σφάλμα κατά τον υπολογισμό της ανάλυσης:");
 inline const QString OutOfMemory =

@@ -4,6 +4,7 @@
 #include "AnalysisMessages.h"
 #include "AnalysisState.h"
 #include "ResultTexts.h"
+#include "RunCancelled.h"
 #include "SheetReading.h"
 #include "rt/Error.h"
 #include "sheet/Sheet.h"
@@ -72,7 +73,20 @@ void checkAxes(const AnalysisState &state)
         throw AnalysisFailure(messages::AxesMustDiffer);
 }
 
-void run(const Sheet &sheet, AnalysisState &state, const KestCall &kest)
+// The permutation test, when asked for, on the values kest was given.
+PermutationResults permutationTest(const AnalysisState &state, const AnalysisRequest &request,
+                                   const WorkProgress &progress)
+{
+    if (request.permutations == 0)
+        return {};
+    return libraryCall([&] {
+        return CallPermtest(state.SheetValues, state.ObjectCount, state.VariableCount,
+                            state.RowsPerTable, request.permutations, request.seed, progress);
+    });
+}
+
+void run(const Sheet &sheet, const AnalysisRequest &request, AnalysisState &state,
+         const KestCall &kest, const WorkProgress &progress)
 {
     const int n = sheet.objectCount();
     state.ObjectCount = n;
@@ -98,20 +112,24 @@ void run(const Sheet &sheet, AnalysisState &state, const KestCall &kest)
     fillOutputTexts(state, outputs);
     state.StatTable = statisticsTable(state);
     state.StatRowLabels = statisticsRowLabels(state.OtherTableCount);
+    state.Permutations = permutationTest(state, request, progress);
 }
 
 } // namespace
 
 void RunAnalysis(const Sheet &sheet, const AnalysisRequest &request, AnalysisState &state,
-                 const KestCall &kest)
+                 const KestCall &kest, const WorkProgress &progress)
 {
     state = AnalysisState{};
     state.HorizontalAxis = request.horizontalAxis;
     state.VerticalAxis = request.verticalAxis;
     state.Decimal = request.decimal;
     try {
-        run(sheet, state, kest);
+        run(sheet, request, state, kest, progress);
     } catch (const AnalysisFailure &) {
+        state.RunFailed = true;
+        throw;
+    } catch (const RunCancelled &) {
         state.RunFailed = true;
         throw;
     } catch (const std::bad_alloc &) {

@@ -7,6 +7,7 @@
 
 #include <QChar>
 
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -20,6 +21,8 @@ struct AnalysisRequest {
     int horizontalAxis = 1; // 1-based variable numbers of the configuration plot
     int verticalAxis = 2;
     QChar decimal = u'.'; // read and written with it
+    int permutations = 0; // of the permutation test; 0 runs none
+    std::uint64_t seed = DefaultPermutationSeed;
 };
 
 using KestCall = std::function<KestOutputs(std::span<const double> values, int n, int a, int m)>;
@@ -27,8 +30,9 @@ using KestCall = std::function<KestOutputs(std::span<const double> values, int n
 // Replaces the whole state with the run on the sheet as it is now. When the run stops (tables of
 // unequal size or not in blocks, a sheet the computation cannot take, a cell that is not a number,
 // a library error) it sets RunFailed and throws AnalysisFailure with the user's message; the state
-// then holds only what was read before the stop.
+// then holds only what was read before the stop. `progress` follows the permutation test; when it
+// answers false the run sets RunFailed and throws RunCancelled.
 void RunAnalysis(const Sheet &sheet, const AnalysisRequest &request, AnalysisState &state,
-                 const KestCall &kest = CallKest);
+                 const KestCall &kest = CallKest, const WorkProgress &progress = {});
 
 } // namespace analysis

@@ -1,6 +1,7 @@
 // Everything one analysis run leaves for the report and the plots. Every run replaces all of it.
 #pragma once
 
+#include "PermutationResults.h"
 #include "TextTable.h"
 
 #include <QChar>
@@ -30,6 +31,8 @@ struct AnalysisState {
 
     QStringList StatRowLabels; // 4(K+1): "Χt:Mean", ..., "Χ1:Mean", ... (Greek capital chi)
     TextTable StatTable;       // 4(K+1) x a, the four statistics interleaved table by table
+
+    PermutationResults Permutations; // empty unless the run was asked for permutations
 
     bool RunFailed = false;
 

@@ -3,10 +3,14 @@
 // Library errors arrive as rt::Error, whose what() is the library's message.
 #pragma once
 
+#include "PermutationResults.h"
+
 #include "mx.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -37,5 +41,14 @@ struct KestOutputs {
 // kest on the n x a values (row by row): the first m rows are the target Xt, the rest the
 // stacked tables Xw.
 KestOutputs CallKest(std::span<const double> values, int n, int a, int m);
+
+// Told the share of the work done (0 to 1) from time to time; answers false to stop it.
+using WorkProgress = std::function<bool(double done)>;
+
+// kestlib's permutation test on the same values as CallKest, with P permutations from the
+// seed. When `progress` answers false the call stops and RunCancelled is thrown.
+PermutationResults CallPermtest(std::span<const double> values, int n, int a, int m,
+                                int permutations, std::uint64_t seed,
+                                const WorkProgress &progress = {});
 
 } // namespace analysis

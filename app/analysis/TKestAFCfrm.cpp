@@ -1,9 +1,13 @@
 #include "TKestAFCfrm.h"
 
+#include "PermutationResults.h"
+#include "common/NumberText.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -23,7 +27,7 @@ QSpinBox *axisBox(const char *name)
     return box;
 }
 
-QLabel *label(const char *name, const QString &text, QSpinBox *buddy)
+QLabel *label(const char *name, const QString &text, QWidget *buddy)
 {
     auto *result = new QLabel(text);
     result->setObjectName(QString::fromLatin1(name));
@@ -36,7 +40,9 @@ QLabel *label(const char *name, const QString &text, QSpinBox *buddy)
 TKestAFCfrm::TKestAFCfrm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       GroupBox1(new QGroupBox(QStringLiteral("Γράφημα"))), edtdim(axisBox("edtdim")),
-      edtdim2(axisBox("edtdim2")), Button1(new QPushButton(QStringLiteral("OK"))),
+      edtdim2(axisBox("edtdim2")),
+      PermutationBox(new QGroupBox(QStringLiteral("Έλεγχος μεταθέσεων"))),
+      edtperm(new QLineEdit(QStringLiteral("0"))), Button1(new QPushButton(QStringLiteral("OK"))),
       CancelBtn(new QPushButton(QStringLiteral("Έξοδος")))
 {
     setObjectName(QStringLiteral("KestAFCfrm"));
@@ -44,6 +50,11 @@ TKestAFCfrm::TKestAFCfrm(QWidget *parent)
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     Label2 = label("Label2", QStringLiteral("Οριζόντιος άξονας:"), edtdim);
     Label1 = label("Label1", QStringLiteral("Κάθετος άξονας:"), edtdim2);
+    PermutationBox->setObjectName(QStringLiteral("PermutationBox"));
+    PermutationLabel =
+        label("PermutationLabel", QStringLiteral("Μεταθέσεις (0 = χωρίς):"), edtperm);
+    edtperm->setObjectName(QStringLiteral("edtperm"));
+    edtperm->setToolTip(QStringLiteral("0 έως 1000000· το 999 είναι καλή επιλογή"));
     Button1->setObjectName(QStringLiteral("Button1"));
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     Button1->setDefault(true);
@@ -54,6 +65,10 @@ TKestAFCfrm::TKestAFCfrm(QWidget *parent)
     axes->addWidget(Label1, 1, 0);
     axes->addWidget(edtdim2, 1, 1);
 
+    auto *permutationRow = new QHBoxLayout(PermutationBox);
+    permutationRow->addWidget(PermutationLabel);
+    permutationRow->addWidget(edtperm);
+
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);
@@ -61,6 +76,7 @@ TKestAFCfrm::TKestAFCfrm(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
+    layout->addWidget(PermutationBox);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -81,6 +97,14 @@ int TKestAFCfrm::horizontalAxis() const
 int TKestAFCfrm::verticalAxis() const
 {
     return edtdim2->value();
+}
+
+std::optional<int> TKestAFCfrm::permutations() const
+{
+    const std::optional<int> typed = numbertext::parseInteger(edtperm->text());
+    if (!typed || *typed < 0 || *typed > MaxPermutations)
+        return std::nullopt;
+    return typed;
 }
 
 void TKestAFCfrm::showEvent(QShowEvent *event)

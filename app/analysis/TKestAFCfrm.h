@@ -6,9 +6,11 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -26,11 +28,18 @@ class TKestAFCfrm : public QDialog
     int horizontalAxis() const;
     int verticalAxis() const;
 
+    // The permutations of the permutation test (0: none) as typed; nothing when the text is not
+    // a whole number from 0 to MaxPermutations. Kept from one show to the next.
+    std::optional<int> permutations() const;
+
     QGroupBox *GroupBox1;
     QLabel *Label2;
     QSpinBox *edtdim; // the horizontal-axis variable, with its arrows (UpDown1)
     QLabel *Label1;
     QSpinBox *edtdim2; // the vertical-axis variable, with its arrows (UpDown2)
+    QGroupBox *PermutationBox;
+    QLabel *PermutationLabel;
+    QLineEdit *edtperm; // the number of permutations
     QPushButton *Button1;
     QPushButton *CancelBtn;
 

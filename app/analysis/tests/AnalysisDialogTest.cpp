@@ -8,6 +8,7 @@
 #include "common/NumberText.h"
 #include "rt/Error.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -238,6 +239,103 @@ TEST_F(AnalysisDialogTest, TheAnalysisActionOpensTheDialogModally)
     EXPECT_EQ(modal, &dialog());
     EXPECT_EQ(maximum, 4);
     EXPECT_FALSE(dialog().isVisible());
+}
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+TEST_F(AnalysisDialogTest, PermutationCountsOutsideTheRangeOrNotWholeNumbersAreRefused)
+{
+    openDialogOn(stackedTables(2, 3, 3));
+    EXPECT_EQ(dialog().edtperm->text(), "0");
+    for (const QString &typed :
+         {QStringLiteral("-1"), QStringLiteral("1000001"), QStringLiteral("2.5"),
+          QStringLiteral("abc"), QString(), QStringLiteral("99999999999")}) {
+        SCOPED_TRACE(typed.toStdString());
+        prompter.forget();
+        typeInto(dialog().edtperm, typed);
+        clickOk();
+        EXPECT_EQ(errors(), QStringList{messages::PermutationsOutOfRange});
+        EXPECT_TRUE(results.events.isEmpty());
+        EXPECT_EQ(commands.state(), AnalysisState{});
+        // Left as typed, to be corrected.
+        EXPECT_EQ(dialog().edtperm->text(), typed);
+    }
+}
+
+TEST_F(AnalysisDialogTest, ThePermutationCountIsKeptBetweenShowsAndRunsTheTest)
+{
+    const Sheet sheet = stackedTables(3, 5, 3);
+    openDialogOn(sheet);
+    typeInto(dialog().edtperm, QStringLiteral("999"));
+    dialog().hide();
+    openDialogOn(sheet);
+    EXPECT_EQ(dialog().edtperm->text(), "999");
+    EXPECT_EQ(dialog().permutations(), 999);
+    clickOk();
+
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_EQ(results.events, QStringList({"fill", "show"}));
+    AnalysisRequest request;
+    request.permutations = 999;
+    AnalysisState expected;
+    RunAnalysis(sheet, request, expected);
+    EXPECT_EQ(commands.state(), expected);
+    EXPECT_EQ(commands.state().Permutations.seed, DefaultPermutationSeed);
+    EXPECT_EQ(commands.state().Permutations.p.size(), 2u);
+}
+
+// Presses the progress box's stop button as soon as the box shows.
+class StopPresser : public QObject
+{
+  public:
+    StopPresser()
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || box->objectName() != QStringLiteral("CallProgress"))
+                return;
+            auto *stop = box->findChild<QPushButton *>(QStringLiteral("StopButton"));
+            if (!stop)
+                return;
+            QTest::mouseClick(stop, Qt::LeftButton);
+            pressed = true;
+            stillShown = box->isVisible();
+            poll_.stop();
+        });
+        poll_.start(std::chrono::milliseconds(20));
+    }
+
+    bool pressed = false;
+    bool stillShown = false; // the box waits for the call to end
+
+  private:
+    QTimer poll_;
+};
+
+TEST_F(AnalysisDialogTest, StoppingALongPermutationTestKeepsThePreviousResults)
+{
+    openDialogOn(stackedTables(4, 30, 5));
+    clickOk();
+    const AnalysisState previous = commands.state();
+    ASSERT_FALSE(previous.RunFailed);
+
+    typeInto(dialog().edtperm, QStringLiteral("1000000"));
+    const StopPresser presser;
+    clickOk();
+    EXPECT_TRUE(presser.pressed);
+    EXPECT_TRUE(presser.stillShown);
+    EXPECT_EQ(prompter.texts(Kind::Information), QStringList{messages::RunCancelled});
+    EXPECT_TRUE(errors().isEmpty());
+    EXPECT_EQ(commands.state(), previous);
+    EXPECT_EQ(results.events, QStringList({"fill", "show"}));
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
