@@ -135,11 +135,17 @@ bool isPlainNumber(QStringView text, QChar decimal)
 
 QString formatFixed3(double value, QChar decimal)
 {
+    return formatFixed(value, 3, decimal);
+}
+
+QString formatFixed(double value, int decimals, QChar decimal)
+{
     if (!std::isfinite(value))
         return nonFiniteText(value);
+    // The largest double has 309 digits before the point.
     char buffer[400];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return withSeparator(buffer, result.ptr, decimal);
 }
 

@@ -27,6 +27,9 @@ bool isPlainNumber(QStringView text, QChar decimal);
 // Three decimals ("%3.3f") with the given separator; "NaN", "Inf" and "-Inf" for non-finite values.
 QString formatFixed3(double value, QChar decimal);
 
+// The same with `decimals` decimals (0 to 17).
+QString formatFixed(double value, int decimals, QChar decimal);
+
 // The shortest text that reads back to exactly the same double, with the given separator;
 // "NaN", "Inf" and "-Inf" for non-finite values.
 QString formatShortest(double value, QChar decimal);

@@ -9,6 +9,7 @@
 namespace
 {
 
+using numbertext::formatFixed;
 using numbertext::formatFixed3;
 using numbertext::formatShortest;
 using numbertext::parseInteger;
@@ -57,6 +58,10 @@ TEST(NumberText, FormatsThreeDecimalsAndNonFiniteValues)
     EXPECT_EQ(formatFixed3(std::nan(""), u'.'), "NaN");
     EXPECT_EQ(formatFixed3(INFINITY, u'.'), "Inf");
     EXPECT_EQ(formatFixed3(-INFINITY, u','), "-Inf");
+    EXPECT_EQ(formatFixed(0.0001, 4, u','), "0,0001");
+    EXPECT_EQ(formatFixed(1.0 / 1000001, 7, u'.'), "0.0000010");
+    EXPECT_EQ(formatFixed(0.5, 1, u'.'), "0.5");
+    EXPECT_EQ(formatFixed(-1e300, 17, u'.').size(), 1 + 301 + 1 + 17);
 }
 
 TEST(NumberText, ShortestFormReadsBackExactly)
