@@ -94,6 +94,29 @@ class SectionFiller
         return view;
     }
 
+    // Section 13: for each table its d^2, the permutations that fit at least as well, and p.
+    CrossTable permutationTest() const
+    {
+        const PermutationResults &test = s_.Permutations;
+        const auto decimals = static_cast<int>(QString::number(test.permutations).size());
+        CrossTable view;
+        for (int k = 1; k <= K_; ++k) {
+            const auto at = static_cast<std::size_t>(k - 1);
+            if (at >= test.dsq.size() || at >= test.count.size() || at >= test.p.size())
+                break;
+            const QString column = QStringLiteral("X%1-Xt").arg(k);
+            view.add(QStringLiteral("d^2"), column,
+                     numbertext::formatFixed3(test.dsq[at], s_.Decimal));
+            view.add(QStringLiteral("count"), column,
+                     numbertext::formatShortest(test.count[at], s_.Decimal));
+            // As many decimals as P has digits: enough to tell the smallest p, 1 / (P + 1),
+            // from 0.
+            view.add(QStringLiteral("p"), column,
+                     numbertext::formatFixed(test.p[at], decimals, s_.Decimal));
+        }
+        return view;
+    }
+
     CrossTable homologousColumns() const
     {
         CrossTable view;
@@ -180,5 +203,7 @@ ReportContent buildReportContent(const AnalysisState &state)
     for (std::size_t s = 0; s < tables.size(); ++s)
         content.sections.push_back({reporttexts::captions[s], std::move(tables[s]),
                                     static_cast<int>(s) != reporttexts::freeFlowingSection});
+    if (state.Permutations.permutations > 0)
+        content.sections.push_back({reporttexts::permutationCaption, fill.permutationTest(), true});
     return content;
 }

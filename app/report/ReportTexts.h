@@ -1,4 +1,5 @@
-// The report's fixed texts: its title and the twelve section captions.
+// The report's fixed texts: its title, the twelve section captions and that of the permutation
+// test, the thirteenth section when the run made one.
 #pragma once
 
 #include <QString>
@@ -26,6 +27,8 @@ inline const std::array<QString, 12> captions = {
     QStringLiteral("Πίνακας Συσχετίσεων μεταξύ Χt και XwR (ομόλογες γραμμές)"),
     QStringLiteral("Πίνακας Συσχετίσεων μεταξύ Χw και XwR (ομόλογες στήλες)"),
 };
+
+inline const QString permutationCaption = QStringLiteral("Έλεγχος Μεταθέσεων (Xt - Xw)");
 
 // The one section whose caption may part from its table and whose table may start mid-page.
 constexpr int freeFlowingSection = 8;

@@ -1,8 +1,13 @@
 #include "ReportContentBuilder.h"
 #include "ReportFixtures.h"
 #include "ReportTexts.h"
+#include "analysis/AnalysisLibraries.h"
+#include "analysis/AnalysisRun.h"
+#include "sheet/Sheet.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using reporttest::makeState;
 
@@ -140,4 +145,89 @@ TEST(ReportContent, ResultTablesSmallerThanTheCountsLeaveCellsEmpty)
     const ReportContent content = buildReportContent(state);
     EXPECT_EQ(view(content, 7).cell(2, 1), "");
     EXPECT_EQ(view(content, 7).rowLabel(2), "X1:4");
+}
+
+TEST(ReportContent, WithoutPermutationsThereIsNoThirteenthSection)
+{
+    AnalysisState state = makeState(3, 2, 2);
+    EXPECT_EQ(buildReportContent(state).sections.size(), 12u);
+    // Results of no permutations at all are no test either.
+    state.Permutations = {0, 1, {1, 2}, {0, 0}, {1, 1}};
+    EXPECT_EQ(buildReportContent(state).sections.size(), 12u);
+}
+
+TEST(ReportContent, ThePermutationSectionGivesEachTablesDistanceCountAndP)
+{
+    struct Case {
+        int permutations;
+        QChar decimal;
+        double dsq, count, p;
+        QStringList cells; // d^2, count, p
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {999, u'.', 0.5, 0, 0.001, {"0.500", "0", "0.001"}},
+        {999, u',', 12.25, 12, 0.013, {"12,250", "12", "0,013"}},
+        // p to as many decimals as P has digits, so the smallest p never reads as 0.
+        {9999, u'.', 1, 0, 0.0001, {"1.000", "0", "0.0001"}},
+        {1000, u'.', 1, 1, 2.0 / 1001, {"1.000", "1", "0.0020"}},
+        {1, u'.', 1, 1, 1, {"1.000", "1", "1.0"}},
+        {99, u'.', nan, nan, nan, {"NaN", "NaN", "NaN"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.cells.join(u' ').toStdString());
+        AnalysisState state = makeState(2, 2, 2);
+        state.Decimal = c.decimal;
+        state.Permutations = {c.permutations, 5, {3, c.dsq}, {7, c.count}, {0.5, c.p}};
+        const ReportContent content = buildReportContent(state);
+        ASSERT_EQ(content.sections.size(), 13u);
+        EXPECT_EQ(content.sections[12].caption, QStringLiteral("Έλεγχος Μεταθέσεων (Xt - Xw)"));
+        EXPECT_TRUE(content.sections[12].keepTogether);
+        const CrossTable &t = view(content, 13);
+        EXPECT_EQ(rowLabels(t), (QStringList{"d^2", "count", "p"}));
+        EXPECT_EQ(columnLabels(t), (QStringList{"X1-Xt", "X2-Xt"}));
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(t.cell(row, 1), c.cells[row]) << row;
+    }
+}
+
+// A run with a fixed seed: a copy of the target fits better than every reordering of it, and a
+// table of the target's objects in reverse order fits worse than some.
+TEST(ReportContent, ThePermutationSectionOfARunAgreesWithItsDistances)
+{
+    const QStringList target{"1", "4", "2", "8", "5", "7", "3", "6"};
+    const QStringList second{"2", "1", "7", "3", "8", "4", "6", "5"};
+    const int m = static_cast<int>(target.size());
+    Sheet sheet(3 * m, 3);
+    for (int t = 0; t < 3; ++t)
+        for (int i = 0; i < m; ++i) {
+            const int row = t * m + i + 1;
+            const int source = t == 2 ? m - 1 - i : i;
+            sheet.setCell(1, row, target[source]);
+            sheet.setCell(2, row, second[source]);
+            sheet.setCell(3, row, QString::number(t + 1));
+        }
+    const analysis::AnalysisLibraries libraries;
+    analysis::AnalysisRequest request;
+    request.permutations = 999;
+    request.seed = 4;
+    AnalysisState state;
+    analysis::RunAnalysis(sheet, request, state);
+
+    const ReportContent content = buildReportContent(state);
+    ASSERT_EQ(content.sections.size(), 13u);
+    const CrossTable &t = view(content, 13);
+    ASSERT_EQ(t.columnCount(), 2);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_EQ(t.cell(0, k), view(content, 9).cell(0, k)) << "d^2 of table " << k + 1;
+    EXPECT_EQ(t.cell(1, 0), "0");
+    EXPECT_EQ(t.cell(2, 0), "0.001");
+    const int count = t.cell(1, 1).toInt();
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(t.cell(2, 1), QString::number((count + 1) / 1000.0, 'f', 3));
+
+    // The same seed gives the same section.
+    AnalysisState again;
+    analysis::RunAnalysis(sheet, request, again);
+    EXPECT_EQ(view(buildReportContent(again), 13), t);
 }
