@@ -2,6 +2,7 @@
 
 #include "CommandFailure.h"
 #include "OutputPaths.h"
+#include "analysis/PermutationResults.h"
 #include "common/NumberText.h"
 
 #include <QFileInfo>
@@ -37,6 +38,29 @@ int numberFrom1(const QString &option, const QString &value)
     if (!number || *number < 1)
         usageError(QStringLiteral("%1 needs a whole number from 1, not '%2'").arg(option, value));
     return *number;
+}
+
+int permutationCount(const QString &value)
+{
+    const std::optional<int> number = numbertext::parseInteger(value);
+    if (!number || *number < 0 || *number > MaxPermutations)
+        usageError(QStringLiteral("--permutations needs a whole number from 0 to %1, not '%2'")
+                       .arg(MaxPermutations)
+                       .arg(value));
+    return *number;
+}
+
+// The seed reaches the library as a double, which holds every whole number up to 2^53 exactly.
+std::uint64_t seedFrom(const QString &value)
+{
+    constexpr std::uint64_t largest = (std::uint64_t{1} << 53) - 1;
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,16}$"));
+    const std::uint64_t seed = digits.match(value).hasMatch() ? value.toULongLong() : largest + 1;
+    if (seed > largest)
+        usageError(QStringLiteral("--seed needs a whole number from 0 to %1, not '%2'")
+                       .arg(largest)
+                       .arg(value));
+    return seed;
 }
 
 QChar decimalChoice(const QString &value)
@@ -128,6 +152,14 @@ const std::vector<Option> &options()
         {QStringLiteral("--plot-size"),
          Applies::BatchOnly,
          [](CommandLine &line, const QString &v) { line.plotSize = plotSizeFrom(v); },
+         {}},
+        {QStringLiteral("--permutations"),
+         Applies::BatchOnly,
+         [](CommandLine &line, const QString &v) { line.permutations = permutationCount(v); },
+         {}},
+        {QStringLiteral("--seed"),
+         Applies::BatchOnly,
+         [](CommandLine &line, const QString &v) { line.seed = seedFrom(v); },
          {}},
         {QStringLiteral("--report"),
          Applies::BatchOnly,
@@ -292,6 +324,8 @@ class Parser
             usageError(
                 QStringLiteral("--batch needs --report, --distance-plot or --configuration-plot"));
         checkDistinct(outputs);
+        if (line_.seed && line_.permutations == 0)
+            usageError(QStringLiteral("--seed needs --permutations above 0"));
         // A report or a plot written over the data it came from would destroy the data.
         for (const QString &output : outputs)
             if (outputpaths::sameFile(output, line_.input))

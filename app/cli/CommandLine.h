@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace cli
@@ -37,7 +38,9 @@ struct CommandLine {
     std::optional<int> sheetIndex; // from 1
     std::optional<QString> sheetName;
     QSize plotSize{800, 600};
-    bool framedText = false; // a .txt report as formatted text rather than simple
+    bool framedText = false;           // a .txt report as formatted text rather than simple
+    int permutations = 0;              // of the permutation test; 0 runs none
+    std::optional<std::uint64_t> seed; // of its random orders; the program's fixed one if not given
 
     std::optional<QString> report;
     ExportFormat reportFormat = ExportFormat::Pdf;
@@ -50,7 +53,8 @@ QStringList batchOutputs(const CommandLine &line);
 
 // The arguments after the program's name. Throws CommandFailure (wrong usage) naming the first
 // problem: an unknown option or extension, a missing or malformed value, an option of the other
-// mode, a --batch without outputs, two outputs on one file, or a --batch output on its input.
+// mode, a --batch without outputs, two outputs on one file, a --batch output on its input, or a
+// --seed without permutations.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 } // namespace cli

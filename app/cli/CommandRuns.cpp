@@ -47,8 +47,14 @@ AnalysisState analyse(const CommandLine &line, const Sheet &sheet, QChar decimal
 {
     const analysis::AnalysisLibraries libraries;
     AnalysisState state;
+    analysis::AnalysisRequest request;
+    request.horizontalAxis = line.horizontalAxis;
+    request.verticalAxis = line.verticalAxis;
+    request.decimal = decimal;
+    request.permutations = line.permutations;
+    request.seed = line.seed.value_or(DefaultPermutationSeed);
     try {
-        analysis::RunAnalysis(sheet, {line.horizontalAxis, line.verticalAxis, decimal}, state);
+        analysis::RunAnalysis(sheet, request, state);
     } catch (const analysis::AnalysisFailure &failure) {
         throw CommandFailure(ExitCode::AnalysisFailed, failure.message());
     }

@@ -220,5 +220,45 @@ TEST_F(CliBatch, SheetsInEveryInputFormat)
     }
 }
 
+// The report of a run with permutations is the usual report with the permutation test after it.
+TEST_F(CliBatch, PermutationsAddTheirSectionToTheReportAndRepeatFromTheSeed)
+{
+    const auto report = [this](const QString &name, const QStringList &permutations) {
+        const CommandResult result =
+            run(permutations + QStringList{"--report", scratch.path(name)});
+        EXPECT_EQ(result.code, ExitCode::Success) << result.error.toStdString();
+        return readBytes(scratch.path(name));
+    };
+    const QByteArray written = report("seven.csv", {"--permutations", "999", "--seed", "7"});
+    const QByteArray twelve = readBytes(fixture("tables-report.csv"));
+    ASSERT_TRUE(written.startsWith(twelve));
+
+    const QStringList section = QString::fromUtf8(written.sliced(twelve.size())).split("\r\n");
+    ASSERT_EQ(section.size(), 7) << section.join(u'|').toStdString();
+    EXPECT_EQ(section[0], "");
+    EXPECT_EQ(section[1], QStringLiteral("Έλεγχος Μεταθέσεων (Xt - Xw)"));
+    EXPECT_EQ(section[2], ";X1-Xt;X2-Xt");
+    // d² is the distance section's own line.
+    const QString distances = QString::fromUtf8(twelve);
+    EXPECT_TRUE(distances.contains(QStringLiteral("\r\n") + section[3] + QStringLiteral("\r\n")))
+        << section[3].toStdString();
+    EXPECT_TRUE(section[3].startsWith("d^2;"));
+    EXPECT_TRUE(section[4].startsWith("count;"));
+    // p = (count + 1) / 1000 for each table.
+    const QStringList counts = section[4].split(u';');
+    const QStringList ps = section[5].split(u';');
+    ASSERT_EQ(counts.size(), 3);
+    ASSERT_EQ(ps.size(), 3);
+    EXPECT_EQ(ps[0], "p");
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_EQ(ps[k], QString::number((counts[k].toInt() + 1) / 1000.0, 'f', 3)) << k;
+    EXPECT_EQ(section[6], "");
+
+    EXPECT_EQ(report("again.csv", {"--permutations", "999", "--seed", "7"}), written);
+    EXPECT_EQ(report("default.csv", {"--permutations", "999"}),
+              report("one.csv", {"--permutations", "999", "--seed", "1"}));
+    EXPECT_EQ(report("none.csv", {"--permutations", "0"}), twelve);
+}
+
 } // namespace
 } // namespace cli::testing

@@ -169,6 +169,24 @@ TEST(CliCommandLine, WrongUsesAreRefusedWithTheirReason)
         {{"--batch", "in.vtl", "--report", "out.pdf", "--distance-plot", "./out.pdf"},
          "named for two outputs"},
         {{"--batch", "in.csv", "--report", "in.csv"}, "is the input sheet"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--permutations", "1000001"},
+         "--permutations needs a whole number from 0 to 1000000"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--permutations", "-1"}, "--permutations"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--permutations", "9.5"}, "--permutations"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--permutations"}, "--permutations needs"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--permutations", "9", "--seed", "-1"},
+         "--seed needs a whole number from 0 to 9007199254740991"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--permutations", "9", "--seed",
+          "9007199254740992"},
+         "--seed needs a whole number"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--permutations", "9", "--seed", "1e3"},
+         "--seed needs a whole number"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--permutations", "9", "--seed", "١٢"},
+         "--seed needs a whole number"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--seed", "5"},
+         "--seed needs --permutations above 0"},
+        {{"--convert", "a.vtl", "b.txt", "--permutations", "9"},
+         "--permutations is an option of --batch only"},
     };
     for (const auto &[arguments, reason] : cases) {
         try {
@@ -181,6 +199,23 @@ TEST(CliCommandLine, WrongUsesAreRefusedWithTheirReason)
             EXPECT_TRUE(failure.message().contains("vistrel --help"));
         }
     }
+}
+
+TEST(CliCommandLine, PermutationsAndTheirSeed)
+{
+    const CommandLine none = parsed(Batch);
+    EXPECT_EQ(none.permutations, 0);
+    EXPECT_FALSE(none.seed.has_value());
+
+    const CommandLine line = parsed(Batch + QStringList{"--permutations", "999", "--seed", "42"});
+    EXPECT_EQ(line.permutations, 999);
+    EXPECT_EQ(line.seed, 42u);
+
+    const CommandLine limits =
+        parsed(Batch + QStringList{"--permutations=1000000", "--seed=9007199254740991"});
+    EXPECT_EQ(limits.permutations, 1000000);
+    EXPECT_EQ(limits.seed, 9007199254740991u);
+    EXPECT_EQ(parsed(Batch + QStringList{"--permutations", "0"}).permutations, 0);
 }
 
 TEST(CliCommandLine, LastValueOfARepeatedOptionHolds)

@@ -152,7 +152,8 @@ TEST(CliProcess, HelpListsEveryOptionAndVersionNamesTheProgram)
     for (const QString option :
          {"--batch", "--convert", "--version", "--report OUT", "--distance-plot OUT",
           "--configuration-plot OUT", "--x N, --y N", "--decimal", "--delimiter", "--out-delimiter",
-          "--sheet-index N", "--sheet-name NAME", "--text-frames", "--plot-size WxH"})
+          "--sheet-index N", "--sheet-name NAME", "--text-frames", "--plot-size WxH",
+          "--permutations N", "--seed S"})
         EXPECT_TRUE(text.contains(option)) << option.toStdString();
     EXPECT_TRUE(text.contains("system locale unless --decimal is given"));
 
