@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -73,6 +76,48 @@ TEST(WorkerCallTest, ALongCallKeepsAProgressBoxThatCannotBeClosedUntilItEnds)
     EXPECT_TRUE(stillShownAfterEscape);
     EXPECT_EQ(showings.count, 1);
     EXPECT_EQ(progressBox(), nullptr);
+}
+
+// A call that stops when asked: it advances its share until the box asks it to stop.
+TEST(WorkerCallTest, AStoppableCallShowsItsShareAndStopsFromTheBox)
+{
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Διακοπή");
+        CallProgress progress;
+        int shownShare = -1;
+        bool stillShownAfterStop = false;
+        QTimer::singleShot(300ms, [&] {
+            QWidget *box = progressBox();
+            if (!box)
+                return;
+            shownShare = box->findChild<QProgressBar *>()->value();
+            if (byEscape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("StopButton")),
+                                  Qt::LeftButton);
+            stillShownAfterStop = progressBox() == box && box->isVisible();
+        });
+        bool stopped = false;
+        // Ends by itself after a while, so that a box that never shows fails the test only.
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        callOnWorker(
+            [&] {
+                for (double done = 0.25; !stopped && std::chrono::steady_clock::now() < giveUp;
+                     done = std::min(done + 0.001, 0.9)) {
+                    stopped = !progress.advance(done);
+                    std::this_thread::sleep_for(1ms);
+                }
+            },
+            nullptr, Activity, 20ms, &progress);
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(progress.stopRequested());
+        // The share as the bar's thousandths, between the first share and the last.
+        EXPECT_GE(shownShare, 250);
+        EXPECT_LE(shownShare, 900);
+        EXPECT_TRUE(stillShownAfterStop);
+        EXPECT_EQ(progressBox(), nullptr);
+    }
 }
 
 TEST(WorkerCallTest, WhatTheCallThrowsIsThrownToTheCaller)
