@@ -65,6 +65,27 @@ BENCHMARK(BM_Permtest)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The same with a progress handler installed, as the program runs it: asked after every block.
+void BM_PermtestWithProgress(benchmark::State &state)
+{
+    static double lastShare = 0;
+    kestlibSetProgressHandler(
+        [](void *, double done, double total) {
+            lastShare = done / total;
+            return 0;
+        },
+        nullptr);
+    BM_Permtest(state);
+    kestlibSetProgressHandler(nullptr, nullptr);
+    benchmark::DoNotOptimize(lastShare);
+}
+
+BENCHMARK(BM_PermtestWithProgress)
+    ->ArgNames({"K", "m", "a", "P"})
+    ->Args({20, 50, 10, 9999})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();
