@@ -3,6 +3,7 @@
 
 #include "SheetFileKind.h"
 #include "plots/ChartOutput.h"
+#include "plots/PlotRendering.h"
 #include "report/engine/ReportExport.h"
 
 #include <QChar>
@@ -37,7 +38,8 @@ struct CommandLine {
     std::optional<int> sheetIndex; // from 1
     std::optional<QString> sheetName;
     QSize plotSize{800, 600};
-    bool framedText = false; // a .txt report as formatted text rather than simple
+    plots::RenderOptions plotOptions; // what the configuration plot shows, the PNG scale
+    bool framedText = false;          // a .txt report as formatted text rather than simple
 
     std::optional<QString> report;
     ExportFormat reportFormat = ExportFormat::Pdf;
@@ -50,7 +52,8 @@ QStringList batchOutputs(const CommandLine &line);
 
 // The arguments after the program's name. Throws CommandFailure (wrong usage) naming the first
 // problem: an unknown option or extension, a missing or malformed value, an option of the other
-// mode, a --batch without outputs, two outputs on one file, or a --batch output on its input.
+// mode, a --batch without outputs, two outputs on one file, a --batch output on its input, or an
+// option of the configuration plot without one.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 } // namespace cli

@@ -18,6 +18,8 @@ enum class PlotKind { Distance, Configuration };
 struct RenderOptions {
     ConfigurationOptions configuration; // for the configuration plot
     int pngScale = 1;
+
+    bool operator==(const RenderOptions &) const = default;
 };
 
 // Fills a chart of the kind from the state exactly as the plot windows are filled and writes it
