@@ -86,11 +86,16 @@ QString SeriesMarks::labelText(const MarkRef &mark) const
 std::vector<QRectF> SeriesMarks::pointsAndKeepClear() const
 {
     std::vector<QRectF> obstacles = keepClear_ ? keepClear_() : std::vector<QRectF>();
+    // Points out of sight cannot be covered; a zoomed-in view may leave most of them out.
+    const QRectF area = clipRect();
     for (PointSeries *series : seriesWithMarks(mParentPlot)) {
         const double size = series->pointSize();
-        for (int i = 0; i < series->count(); ++i)
-            obstacles.emplace_back(series->pixelPosition(i) - QPointF(size / 2, size / 2),
-                                   QSizeF(size, size));
+        for (int i = 0; i < series->count(); ++i) {
+            const QRectF marker(series->pixelPosition(i) - QPointF(size / 2, size / 2),
+                                QSizeF(size, size));
+            if (area.intersects(marker))
+                obstacles.push_back(marker);
+        }
     }
     return obstacles;
 }
