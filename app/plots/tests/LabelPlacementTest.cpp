@@ -60,6 +60,17 @@ TEST(LabelPlacementTest, LabelsOfCoincidingPointsGoToDifferentSides)
             EXPECT_FALSE(placed[i].intersects(placed[j])) << i << " and " << j;
 }
 
+// Labels of points far out of sight, as after zooming in, are placed like any others.
+TEST(LabelPlacementTest, LabelsFarOutOfSightArePlacedWithoutHarm)
+{
+    const std::vector<LabelToPlace> labels = {
+        {{5e6, -3e6}, {20, 10}}, {{5e6, -3e6}, {20, 10}}, {{-1e300, 1e300}, {20, 10}}};
+    const std::vector<QRectF> placed = placeLabels(labels, {QRectF(0, 0, 10, 10)}, kGap);
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[0], labelAbove(labels[0], kGap));
+    EXPECT_FALSE(placed[1].intersects(placed[0]));
+}
+
 TEST(LabelPlacementTest, NoLabelsPlaceNothing)
 {
     EXPECT_TRUE(placeLabels({}, {QRectF(0, 0, 10, 10)}, kGap).empty());
