@@ -100,6 +100,34 @@ QSize plotSizeFrom(const QString &value)
     return {side(1), side(2)};
 }
 
+int pngScaleFrom(const QString &value)
+{
+    const std::optional<int> scale = numbertext::parseInteger(value);
+    if (!scale || *scale < 1 || *scale > plots::kLargestPngScale)
+        usageError(QStringLiteral("--png-scale is a whole number from 1 to %1, not '%2'")
+                       .arg(plots::kLargestPngScale)
+                       .arg(value));
+    return *scale;
+}
+
+// The flags that switch on what the configuration plot shows beyond its points.
+struct ConfigurationFlag {
+    const char *name;
+    bool plots::ConfigurationOptions::*option;
+};
+constexpr ConfigurationFlag ConfigurationFlags[] = {
+    {"--arrows", &plots::ConfigurationOptions::residualArrows},
+    {"--object-labels", &plots::ConfigurationOptions::objectNameLabels},
+    {"--place-labels", &plots::ConfigurationOptions::labelPlacement},
+    {"--legend", &plots::ConfigurationOptions::legend},
+};
+
+bool isConfigurationFlag(const QString &name)
+{
+    return std::any_of(std::begin(ConfigurationFlags), std::end(ConfigurationFlags),
+                       [&name](const ConfigurationFlag &flag) { return name == flag.name; });
+}
+
 PlotOutput plotOutput(const QString &option, const QString &path)
 {
     const std::optional<plots::ChartFileFormat> format = plots::chartFileFormatFor(path);
@@ -108,9 +136,22 @@ PlotOutput plotOutput(const QString &option, const QString &path)
     return {path, *format};
 }
 
-const std::vector<Option> &options()
+std::vector<Option> configurationFlagOptions()
 {
-    static const std::vector<Option> all = {
+    std::vector<Option> flags;
+    for (const ConfigurationFlag &flag : ConfigurationFlags)
+        flags.push_back({QString::fromLatin1(flag.name),
+                         Applies::BatchOnly,
+                         {},
+                         [option = flag.option](CommandLine &line) {
+                             line.plotOptions.configuration.*option = true;
+                         }});
+    return flags;
+}
+
+std::vector<Option> valueAndModeOptions()
+{
+    return {
         {QStringLiteral("--x"),
          Applies::BatchOnly,
          [](CommandLine &line, const QString &v) { line.horizontalAxis = numberFrom1("--x", v); },
@@ -161,6 +202,10 @@ const std::vector<Option> &options()
          Applies::BatchOnly,
          [](CommandLine &line, const QString &v) { line.seed = seedFrom(v); },
          {}},
+        {QStringLiteral("--png-scale"),
+         Applies::BatchOnly,
+         [](CommandLine &line, const QString &v) { line.plotOptions.pngScale = pngScaleFrom(v); },
+         {}},
         {QStringLiteral("--report"),
          Applies::BatchOnly,
          [](CommandLine &line, const QString &v) { line.report = v; },
@@ -178,6 +223,16 @@ const std::vector<Option> &options()
          },
          {}},
     };
+}
+
+const std::vector<Option> &options()
+{
+    static const std::vector<Option> all = [] {
+        std::vector<Option> list = valueAndModeOptions();
+        for (Option &flag : configurationFlagOptions())
+            list.push_back(std::move(flag));
+        return list;
+    }();
     return all;
 }
 
@@ -326,6 +381,12 @@ class Parser
         checkDistinct(outputs);
         if (line_.seed && line_.permutations == 0)
             usageError(QStringLiteral("--seed needs --permutations above 0"));
+        if (!line_.configurationPlot)
+            for (const Option *option : given_)
+                if (isConfigurationFlag(option->name))
+                    usageError(QStringLiteral("%1 draws on the configuration plot: give "
+                                              "--configuration-plot")
+                                   .arg(option->name));
         // A report or a plot written over the data it came from would destroy the data.
         for (const QString &output : outputs)
             if (outputpaths::sameFile(output, line_.input))

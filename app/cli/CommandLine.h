@@ -3,6 +3,7 @@
 
 #include "SheetFileKind.h"
 #include "plots/ChartOutput.h"
+#include "plots/PlotRendering.h"
 #include "report/engine/ReportExport.h"
 
 #include <QChar>
@@ -38,6 +39,7 @@ struct CommandLine {
     std::optional<int> sheetIndex; // from 1
     std::optional<QString> sheetName;
     QSize plotSize{800, 600};
+    plots::RenderOptions plotOptions;  // what the configuration plot shows, the PNG scale
     bool framedText = false;           // a .txt report as formatted text rather than simple
     int permutations = 0;              // of the permutation test; 0 runs none
     std::optional<std::uint64_t> seed; // of its random orders; the program's fixed one if not given
@@ -53,8 +55,8 @@ QStringList batchOutputs(const CommandLine &line);
 
 // The arguments after the program's name. Throws CommandFailure (wrong usage) naming the first
 // problem: an unknown option or extension, a missing or malformed value, an option of the other
-// mode, a --batch without outputs, two outputs on one file, a --batch output on its input, or a
-// --seed without permutations.
+// mode, a --batch without outputs, two outputs on one file, a --batch output on its input, a
+// --seed without permutations, or an option of the configuration plot without one.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 } // namespace cli

@@ -72,10 +72,11 @@ void writeReport(const AnalysisState &state, ExportFormat format, const QString 
 }
 
 void writePlot(const AnalysisState &state, plots::PlotKind kind, const PlotOutput &output,
-               QSize size, const QString &temporary)
+               const CommandLine &line, const QString &temporary)
 {
     QString error;
-    if (!plots::renderPlot(state, kind, temporary, output.format, size, error))
+    if (!plots::renderPlot(state, kind, temporary, output.format, line.plotSize, error,
+                           line.plotOptions))
         throw CommandFailure(ExitCode::FileFailed, error);
 }
 
@@ -96,7 +97,7 @@ void runBatch(const CommandLine &line)
     const auto stagePlot = [&](const std::optional<PlotOutput> &plot, plots::PlotKind kind) {
         if (plot)
             outputs.stage(plot->path, [&](const QString &temporary) {
-                writePlot(state, kind, *plot, line.plotSize, temporary);
+                writePlot(state, kind, *plot, line, temporary);
             });
     };
     stagePlot(line.distancePlot, plots::PlotKind::Distance);

@@ -132,7 +132,7 @@ bool ChartCommander::saveTo(const QString &path)
     if (!format)
         error =
             QStringLiteral("Το γράφημα αποθηκεύεται μόνο ως αρχείο PNG, PDF ή SVG:\n%1").arg(path);
-    else if (saveChart(*chart_, path, *format, chart_->size(), error))
+    else if (saveChart(*chart_, path, *format, chart_->size(), error, chart_->pngScale()))
         return true;
     reportError_(this, error);
     return false;

@@ -37,8 +37,8 @@ class ChartCommander : public QToolBar
     void setFileNameChooser(FileNameChooser chooser) { chooseFileName_ = std::move(chooser); }
     void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
 
-    // Writes the chart to the file in the format its extension names, at the chart's size;
-    // reports a failure.
+    // Writes the chart to the file in the format its extension names, at the chart's size (a PNG
+    // at the chart's PNG scale); reports a failure.
     bool saveTo(const QString &path);
 
   private:

@@ -2,6 +2,7 @@
 
 #include "SeriesPalette.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace plots
@@ -41,7 +43,7 @@ ChartEditDialog::ChartEditDialog(const ChartSettings &settings, QWidget *parent)
           lineEdit(QStringLiteral("horizontalTitleEdit"), settings.horizontalTitle, this)),
       verticalTitle_(lineEdit(QStringLiteral("verticalTitleEdit"), settings.verticalTitle, this)),
       pointSize_(new QDoubleSpinBox(this)), series_(new QListWidget(this)),
-      colour_(new QComboBox(this)), colours_(settings.seriesColours)
+      colour_(new QComboBox(this)), pngScale_(new QSpinBox(this)), colours_(settings.seriesColours)
 {
     setObjectName(QStringLiteral("ChartEditDialog"));
     setWindowTitle(QStringLiteral("Επεξεργασία γραφήματος"));
@@ -50,6 +52,13 @@ ChartEditDialog::ChartEditDialog(const ChartSettings &settings, QWidget *parent)
     pointSize_->setRange(2, 40);
     pointSize_->setDecimals(0);
     pointSize_->setValue(settings.pointSize);
+
+    pngScale_->setObjectName(QStringLiteral("pngScaleEdit"));
+    pngScale_->setRange(1, kLargestPngScale);
+    pngScale_->setSuffix(QStringLiteral(" ×"));
+    pngScale_->setValue(settings.pngScale);
+    pngScale_->setToolTip(QStringLiteral("Εικονοστοιχεία της εικόνας PNG για κάθε εικονοστοιχείο "
+                                         "του γραφήματος (96 dpi επί την κλίμακα)"));
 
     series_->setObjectName(QStringLiteral("seriesList"));
     for (const SeriesColour &series : colours_)
@@ -72,6 +81,9 @@ ChartEditDialog::ChartEditDialog(const ChartSettings &settings, QWidget *parent)
     form->addRow(QStringLiteral("Μέγεθος σημείων:"), pointSize_);
     form->addRow(QStringLiteral("Σειρές:"), series_);
     form->addRow(QStringLiteral("Χρώμα σειράς:"), colour_);
+    form->addRow(QStringLiteral("Κλίμακα εικόνας PNG:"), pngScale_);
+    if (settings.configuration)
+        addConfigurationChoices(*form, *settings.configuration);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -84,10 +96,42 @@ ChartEditDialog::ChartEditDialog(const ChartSettings &settings, QWidget *parent)
     layout->addWidget(buttons);
 }
 
+void ChartEditDialog::addConfigurationChoices(QFormLayout &form,
+                                              const ConfigurationOptions &options)
+{
+    residualArrows_ =
+        addChoice(form, QStringLiteral("residualArrowsCheck"),
+                  QStringLiteral("Βέλη από τα σημεία του Xt στα ίδια αντικείμενα κάθε πίνακα"),
+                  options.residualArrows);
+    objectNameLabels_ = addChoice(form, QStringLiteral("objectNameLabelsCheck"),
+                                  QStringLiteral("Ετικέτες με τα ονόματα των αντικειμένων"),
+                                  options.objectNameLabels);
+    labelPlacement_ = addChoice(form, QStringLiteral("labelPlacementCheck"),
+                                QStringLiteral("Ετικέτες σε ελεύθερη πλευρά του σημείου τους"),
+                                options.labelPlacement);
+    legend_ = addChoice(form, QStringLiteral("legendCheck"),
+                        QStringLiteral("Υπόμνημα με το χρώμα κάθε πίνακα"), options.legend);
+}
+
+QCheckBox *ChartEditDialog::addChoice(QFormLayout &form, const QString &name, const QString &text,
+                                      bool on)
+{
+    auto *box = new QCheckBox(text, this);
+    box->setObjectName(name);
+    box->setChecked(on);
+    form.addRow(box);
+    return box;
+}
+
 ChartSettings ChartEditDialog::settings() const
 {
+    std::optional<ConfigurationOptions> configuration;
+    if (legend_)
+        configuration =
+            ConfigurationOptions{residualArrows_->isChecked(), objectNameLabels_->isChecked(),
+                                 labelPlacement_->isChecked(), legend_->isChecked()};
     return {title_->text(), horizontalTitle_->text(), verticalTitle_->text(), pointSize_->value(),
-            colours_};
+            colours_,       pngScale_->value(),       configuration};
 }
 
 void ChartEditDialog::setSeriesColour(int index, const QColor &colour)

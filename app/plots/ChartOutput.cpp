@@ -1,11 +1,15 @@
 #include "ChartOutput.h"
 
 #include "PlotChart.h"
+#include "common/ExplainedError.h"
+#include "common/SafeFileWriter.h"
 
+#include <QBuffer>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
 
@@ -18,46 +22,84 @@ namespace
 {
 
 constexpr int kDotsPerInch = 96;
+constexpr double kPointsPerInch = 72;
+constexpr double kMetersPerInch = 0.0254;
 // Print margins in percent of the page: left, top, right, bottom.
 constexpr double kPrintMargins[4] = {15, 11, 15, 11};
 
-QString saveFailedMessage(const QString &path)
+QString drawFailedMessage(const QString &path)
 {
     return QStringLiteral("Το γράφημα δεν αποθηκεύτηκε στο αρχείο:\n%1").arg(path);
 }
 
-bool saveSvg(PlotChart &chart, const QString &path, QSize size)
+QByteArray pngBytes(PlotChart &chart, QSize size, int scale)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    QImage image = chart.toPixmap(size.width(), size.height(), scale).toImage();
+    const int dotsPerMeter = qRound(kDotsPerInch * scale / kMetersPerInch);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+// One page the size of the chart, drawn as vectors.
+QByteArray pdfBytes(PlotChart &chart, QSize size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Vistrel"));
+        writer.setTitle(chart.subFooterText());
+        writer.setResolution(kDotsPerInch);
+        writer.setPageSize(QPageSize(QSizeF(size) * kPointsPerInch / kDotsPerInch, QPageSize::Point,
+                                     QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF());
+        QCPPainter painter;
+        if (!painter.begin(&writer))
+            return {};
+        painter.setMode(QCPPainter::pmVectorized);
+        painter.setMode(QCPPainter::pmNoCaching);
+        chart.toPainter(&painter, size.width(), size.height());
+        if (!painter.end())
+            return {};
+    }
+    return bytes;
+}
+
+QByteArray svgBytes(PlotChart &chart, QSize size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(kDotsPerInch);
     generator.setTitle(chart.subFooterText());
     QCPPainter painter;
     if (!painter.begin(&generator))
-        return false;
+        return {};
     chart.toPainter(&painter, size.width(), size.height());
-    painter.end();
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return painter.end() ? bytes : QByteArray();
 }
 
-bool write(PlotChart &chart, const QString &path, ChartFileFormat format, QSize size)
+// The whole file in memory, so that it can be written safely; empty when it could not be drawn.
+QByteArray chartBytes(PlotChart &chart, ChartFileFormat format, QSize size, int pngScale)
 {
     switch (format) {
     case ChartFileFormat::Png:
-        return chart.savePng(path, size.width(), size.height(), 1.0, -1, kDotsPerInch);
+        return pngBytes(chart, size, pngScale);
     case ChartFileFormat::Pdf:
-        return chart.savePdf(path, size.width(), size.height(), QCP::epAllowCosmetic,
-                             QStringLiteral("Vistrel"), chart.subFooterText());
+        return pdfBytes(chart, size);
     case ChartFileFormat::Svg:
-        return saveSvg(chart, path, size);
+        return svgBytes(chart, size);
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -75,14 +117,24 @@ std::optional<ChartFileFormat> chartFileFormatFor(const QString &path)
 }
 
 bool saveChart(PlotChart &chart, const QString &path, ChartFileFormat format, QSize size,
-               QString &error)
+               QString &error, int pngScale)
 {
-    const bool written = size.isValid() && !size.isEmpty() && write(chart, path, format, size);
+    const bool drawable =
+        size.isValid() && !size.isEmpty() && pngScale >= 1 && pngScale <= kLargestPngScale;
+    const QByteArray bytes = drawable ? chartBytes(chart, format, size, pngScale) : QByteArray();
     // Drawing for the file lays the chart out at the file's size; lay it out for the screen again.
     chart.replot();
-    if (!written)
-        error = saveFailedMessage(path);
-    return written;
+    if (bytes.isEmpty()) {
+        error = drawFailedMessage(path);
+        return false;
+    }
+    try {
+        writeFileSafely(path, bytes);
+    } catch (const ExplainedError &failure) {
+        error = failure.explanation();
+        return false;
+    }
+    return true;
 }
 
 bool printChart(PlotChart &chart, QPrinter &printer)

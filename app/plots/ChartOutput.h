@@ -18,10 +18,12 @@ enum class ChartFileFormat { Png, Pdf, Svg };
 // The format named by the file's extension (.png, .pdf, .svg in any letter case), if any.
 std::optional<ChartFileFormat> chartFileFormatFor(const QString &path);
 
-// Writes the chart, drawn at the given size in pixels (PNG at 96 dpi), to the file. Needs no
-// display. On failure returns false and leaves a message in error.
+// Writes the chart, drawn at the given size in pixels, to the file. A PNG has `pngScale` (1 to
+// 4) pixels for each of the chart's, at 96 dpi times the scale, so it prints at the same size.
+// Needs no display. The file is replaced only once all of it has been written: on failure the
+// previous file stays as it was, and the function returns false with a message in error.
 bool saveChart(PlotChart &chart, const QString &path, ChartFileFormat format, QSize size,
-               QString &error);
+               QString &error, int pngScale = 1);
 
 // Prints the chart on one page, scaled to fit inside the page's print margins with its
 // proportions kept. False when the printer could not be used.

@@ -3,6 +3,7 @@
 #include "AnnotationBox.h"
 #include "DecimalAxisTicker.h"
 #include "PointSeries.h"
+#include "ResidualArrows.h"
 #include "SeriesMarks.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ namespace
 {
 
 const QString kMarksLayer = QStringLiteral("marks");
+const QString kResidualsLayer = QStringLiteral("residuals");
+const QString kTargetLayer = QStringLiteral("target");
 // Room around the plot area for the tick labels of an axis that runs along an edge.
 const QMargins kPlotMargins(48, 12, 16, 24);
 constexpr int kPixelsPerTick = 80;
@@ -46,6 +49,8 @@ PlotChart::PlotChart(QWidget *parent) : QCustomPlot(parent), userLines_(this, kM
     axisRect()->setAutoMargins(QCP::msNone);
     axisRect()->setMargins(kPlotMargins);
     addLayer(kMarksLayer, layer(QStringLiteral("axes")), QCustomPlot::limAbove);
+    addLayer(kResidualsLayer, layer(QStringLiteral("main")), QCustomPlot::limBelow);
+    addLayer(kTargetLayer, layer(QStringLiteral("main")), QCustomPlot::limAbove);
     setupAxis(xAxis);
     setupAxis(yAxis);
     connect(xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this,
@@ -61,7 +66,10 @@ PlotChart::PlotChart(QWidget *parent) : QCustomPlot(parent), userLines_(this, kM
     first->setName(QStringLiteral("RowSeries"));
     first->setShape(PointShape::Triangle);
     first->setPointSize(pointSize_);
+    first->setLayer(kTargetLayer);
     marks_ = new SeriesMarks(this, kMarksLayer);
+    marks_->setKeepClear([this] { return tickLabelRects(); });
+    residuals_ = new ResidualArrows(this, kResidualsLayer);
     annotation_ = new AnnotationBox(this, kMarksLayer);
     annotation_->setMinimumSize({171, 15});
     removeCustomAxes();
@@ -227,6 +235,32 @@ void PlotChart::setClipPoints(bool clip)
     for (int i = 0; i < seriesCount(); ++i)
         series(i)->setClipsToPlotArea(clip);
     marks_->setClipsToPlotArea(clip);
+    residuals_->setClipsToPlotArea(clip);
+}
+
+std::vector<QRectF> PlotChart::tickLabelRects() const
+{
+    std::vector<QRectF> rects;
+    // Calls `place` with each tick label's size and its tick's pixel for the label's top left.
+    const auto addLabels = [&rects](const QCPAxis &axis, const auto &place) {
+        if (!axis.visible())
+            return;
+        const QFontMetricsF metrics(axis.tickLabelFont());
+        const QVector<QString> labels = axis.tickVectorLabels();
+        const QVector<double> ticks = axis.tickVector();
+        for (qsizetype i = 0; i < std::min(labels.size(), ticks.size()); ++i) {
+            const QSizeF size(metrics.horizontalAdvance(labels[i]), metrics.height());
+            rects.emplace_back(place(size, axis.coordToPixel(ticks[i])), size);
+        }
+    };
+    // Below the horizontal axis line, left of the vertical one, past the ticks.
+    const double top = horizontalAxisPixel() + xAxis->tickLengthOut() + xAxis->tickLabelPadding();
+    addLabels(*xAxis, [top](QSizeF size, double x) { return QPointF(x - size.width() / 2, top); });
+    const double right = verticalAxisPixel() - yAxis->tickLengthOut() - yAxis->tickLabelPadding();
+    addLabels(*yAxis, [right](QSizeF size, double y) {
+        return QPointF(right - size.width(), y - size.height() / 2);
+    });
+    return rects;
 }
 
 void PlotChart::setMode(Mode mode)
@@ -243,7 +277,8 @@ void PlotChart::setMode(Mode mode)
 
 ChartSettings PlotChart::settings() const
 {
-    ChartSettings settings{subFooterText(), xAxis->label(), yAxis->label(), pointSize_, {}};
+    ChartSettings settings{subFooterText(), xAxis->label(), yAxis->label(), pointSize_, {},
+                           pngScale_,       configuration_};
     for (int i = 0; i < seriesCount(); ++i)
         settings.seriesColours.push_back({series(i)->name(), series(i)->colour()});
     return settings;
@@ -258,6 +293,31 @@ void PlotChart::applySettings(const ChartSettings &settings)
     const int colours = std::min(seriesCount(), static_cast<int>(settings.seriesColours.size()));
     for (int i = 0; i < colours; ++i)
         series(i)->setColour(settings.seriesColours[static_cast<std::size_t>(i)].colour);
+    setPngScale(settings.pngScale);
+    if (configuration_ && settings.configuration)
+        setConfigurationOptions(*settings.configuration);
+}
+
+void PlotChart::setConfigurationOptions(const ConfigurationOptions &options)
+{
+    configuration_ = options;
+    residuals_->setVisible(options.residualArrows);
+    marks_->setObjectNameLabels(options.objectNameLabels);
+    marks_->setLabelPlacement(options.labelPlacement);
+    legend->setVisible(options.legend);
+}
+
+void PlotChart::showChosenLegend()
+{
+    if (configuration_ && configuration_->legend) {
+        legend->setVisible(true);
+        replot();
+    }
+}
+
+void PlotChart::setPngScale(int scale)
+{
+    pngScale_ = std::clamp(scale, 1, kLargestPngScale);
 }
 
 void PlotChart::mousePressEvent(QMouseEvent *event)

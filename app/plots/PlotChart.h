@@ -1,6 +1,7 @@
 // The chart of a plot window: labelled point series over two custom axes that cross inside the
 // plot area, a title line below, an annotation box, lines drawn by the user, and the mouse modes
-// of the chart toolbar.
+// of the chart toolbar. The target's points are drawn over the tables' points, so that coinciding
+// points stay visible.
 #pragma once
 
 #include "AxisPlacement.h"
@@ -10,12 +11,14 @@
 #include <qcustomplot.h>
 
 #include <optional>
+#include <vector>
 
 namespace plots
 {
 
 class AnnotationBox;
 class PointSeries;
+class ResidualArrows;
 class SeriesMarks;
 
 class PlotChart : public QCustomPlot
@@ -74,6 +77,20 @@ class PlotChart : public QCustomPlot
     ChartSettings settings() const;
     void applySettings(const ChartSettings &settings);
 
+    // The configuration plot's options, kept for the session; none on a chart that does not
+    // offer them. Setting them offers them.
+    std::optional<ConfigurationOptions> configurationOptions() const { return configuration_; }
+    void setConfigurationOptions(const ConfigurationOptions &options);
+    // Shows the legend when the options ask for it (a run's reset hides it).
+    void showChosenLegend();
+    ResidualArrows *residualArrows() const { return residuals_; }
+    // Where the axes' tick labels were last drawn, in pixels: placed labels keep clear of them.
+    std::vector<QRectF> tickLabelRects() const;
+
+    // Pixels of a PNG file for each pixel of the chart, 1 to kLargestPngScale.
+    int pngScale() const { return pngScale_; }
+    void setPngScale(int scale);
+
   signals:
     void mousePositionChanged(QPointF dataPosition);
     void mouseLeftChart();
@@ -108,11 +125,14 @@ class PlotChart : public QCustomPlot
     bool showingView_ = false;
     bool clipPoints_ = false;
     double pointSize_ = 8;
+    int pngScale_ = 1;
     Mode mode_ = Mode::Normal;
+    std::optional<ConfigurationOptions> configuration_;
 
     QCPTextElement *subFooter_ = nullptr;
     SeriesMarks *marks_ = nullptr;
     AnnotationBox *annotation_ = nullptr;
+    ResidualArrows *residuals_ = nullptr;
     UserLines userLines_;
 
     Dragging dragging_ = Dragging::Nothing;

@@ -46,14 +46,14 @@ std::optional<double> coordinate(const std::optional<QString> &text, QChar decim
 }
 
 void addPointFromRow(PointSeries &series, const TextTable &table, int row,
-                     const AnalysisState &state, const QString &label)
+                     const AnalysisState &state, const QString &label, const PointObject &object)
 {
     const std::optional<double> x =
         coordinate(cellText(table, row, state.HorizontalAxis - 1), state.Decimal);
     const std::optional<double> y =
         coordinate(cellText(table, row, state.VerticalAxis - 1), state.Decimal);
     if (x && y)
-        series.addPoint(*x, *y, label);
+        series.addPoint(*x, *y, label, QColor(), object);
 }
 
 void showMarks(PointSeries &series, const QString &name, const QColor &colour)
@@ -62,6 +62,12 @@ void showMarks(PointSeries &series, const QString &name, const QColor &colour)
     series.setName(name);
     series.setColour(colour);
     series.setMarksVisible(true);
+}
+
+// Object i (from 0) of the table that starts at the sheet's object row `firstRow`.
+PointObject objectOf(const AnalysisState &state, int firstRow, int i)
+{
+    return {i, state.ObjectNames.value(firstRow + i)};
 }
 
 QString distanceLine(const AnalysisState &state, int k)
@@ -125,14 +131,15 @@ void AddPointSeriesXY(PlotChart &chart, const AnalysisState &state)
         showMarks(table, QStringLiteral("X%1").arg(k), tableColour(k));
         for (int i = 1; i <= m; ++i)
             addPointFromRow(table, state.KwR, (k - 1) * m + i - 1, state,
-                            QStringLiteral("X%1-%2").arg(i).arg(k));
+                            QStringLiteral("X%1-%2").arg(i).arg(k), objectOf(state, k * m, i - 1));
         xs.include(table.xExtremes());
         ys.include(table.yExtremes());
     }
     PointSeries &target = *chart.firstSeries();
     showMarks(target, QStringLiteral("Xt"), targetColour());
     for (int i = 1; i <= m; ++i)
-        addPointFromRow(target, state.Xtz, i - 1, state, QStringLiteral("X%1-t").arg(i));
+        addPointFromRow(target, state.Xtz, i - 1, state, QStringLiteral("X%1-t").arg(i),
+                        objectOf(state, 0, i - 1));
     xs.include(target.xExtremes());
     ys.include(target.yExtremes());
 
@@ -154,6 +161,7 @@ void fillConfigurationPlot(PlotChart &chart, const AnalysisState &state)
 {
     resetChart(chart, configurationPlotTitle(state));
     AddPointSeriesXY(chart, state);
+    chart.showChosenLegend();
 }
 
 } // namespace plots

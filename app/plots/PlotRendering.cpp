@@ -7,15 +7,17 @@ namespace plots
 {
 
 bool renderPlot(const AnalysisState &state, PlotKind kind, const QString &path,
-                ChartFileFormat format, QSize size, QString &error)
+                ChartFileFormat format, QSize size, QString &error, const RenderOptions &options)
 {
     PlotChart chart;
     chart.resize(size);
-    if (kind == PlotKind::Distance)
+    if (kind == PlotKind::Distance) {
         fillDistancePlot(chart, state);
-    else
+    } else {
+        chart.setConfigurationOptions(options.configuration);
         fillConfigurationPlot(chart, state);
-    return saveChart(chart, path, format, size, error);
+    }
+    return saveChart(chart, path, format, size, error, options.pngScale);
 }
 
 } // namespace plots

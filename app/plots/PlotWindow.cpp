@@ -13,13 +13,16 @@ namespace plots
 
 PlotWindow::PlotWindow(const QString &objectName, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       pages_(new QTabWidget(this)), chart_(new PlotChart), commander_(new ChartCommander(chart_)),
       okButton_(new QPushButton(QStringLiteral("ΟΚ"), this))
 {
     setObjectName(objectName);
     setWindowTitle(QString());
-    setFixedSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kSmallestWidth, kSmallestHeight);
+    setSizeGripEnabled(true);
     setModal(true);
 
     auto *page = new QWidget;

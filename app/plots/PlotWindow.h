@@ -1,5 +1,6 @@
-// What both plot windows are: a fixed-size dialog without a caption holding the page "Γραφικά"
-// with the chart toolbar and the chart, and the button that closes it.
+// What both plot windows are: a dialog without a caption holding the page "Γραφικά" with the
+// chart toolbar and the chart, and the button that closes it. It opens at its designed size and
+// may be resized, the chart filling it.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +20,9 @@ class PlotWindow : public QDialog
   public:
     static constexpr int kClientWidth = 578;
     static constexpr int kClientHeight = 543;
+    // Below this the toolbar and the chart's axis labels no longer fit.
+    static constexpr int kSmallestWidth = 360;
+    static constexpr int kSmallestHeight = 300;
 
     PlotChart *chart() const { return chart_; }
     ChartCommander *commander() const { return commander_; }

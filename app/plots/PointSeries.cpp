@@ -72,11 +72,12 @@ PointSeries::PointSeries(QCPAxis *keyAxis, QCPAxis *valueAxis)
     setAntialiasedFill(true);
 }
 
-bool PointSeries::addPoint(double x, double y, const QString &label, const QColor &colour)
+bool PointSeries::addPoint(double x, double y, const QString &label, const QColor &colour,
+                           const PointObject &object)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return false;
-    points_.push_back({x, y, label, colour, {}});
+    points_.push_back({x, y, label, colour, {}, object});
     return true;
 }
 

@@ -15,6 +15,13 @@
 namespace plots
 {
 
+// The object of its table a point shows: its row in the table, from 0, and its name on the sheet.
+// Points of one object in different tables share the index.
+struct PointObject {
+    int index = -1; // -1: a point of no object
+    QString name;
+};
+
 // A point keeps its own label and coordinates, so a label always stays with its point whatever
 // order the points are drawn in.
 struct PlotPoint {
@@ -23,6 +30,7 @@ struct PlotPoint {
     QString label;
     QColor colour;      // invalid: the series' colour
     QPointF labelShift; // how far the user has dragged the label from its usual place, in pixels
+    PointObject object;
 };
 
 enum class PointShape { Triangle, Square };
@@ -34,7 +42,8 @@ class PointSeries : public QCPAbstractPlottable
     PointSeries(QCPAxis *keyAxis, QCPAxis *valueAxis);
 
     // Adds a point; one with a coordinate that is not finite is left out (returns false).
-    bool addPoint(double x, double y, const QString &label, const QColor &colour = QColor());
+    bool addPoint(double x, double y, const QString &label, const QColor &colour = QColor(),
+                  const PointObject &object = {});
     void clear();
     int count() const { return static_cast<int>(points_.size()); }
     const PlotPoint &point(int index) const { return points_[static_cast<std::size_t>(index)]; }

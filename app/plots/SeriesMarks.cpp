@@ -1,5 +1,6 @@
 #include "SeriesMarks.h"
 
+#include "LabelPlacement.h"
 #include "PointSeries.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace plots
 namespace
 {
 
-// The label sits this far above its point, with the line between them.
+// The label sits this far from its point, with the line between them.
 constexpr double kLineLength = 10;
 constexpr double kTextPadding = 1;
 
@@ -76,32 +77,75 @@ bool SeriesMarks::labelShown(const MarkRef &mark) const
     return shown;
 }
 
-QRectF SeriesMarks::labelRect(const MarkRef &mark, const QFontMetricsF &metrics) const
+QString SeriesMarks::labelText(const MarkRef &mark) const
 {
     const PlotPoint &point = mark.series->point(mark.index);
-    // Labels are one line: measuring the advance is much cheaper than laying the text out.
-    const QSizeF text(metrics.horizontalAdvance(point.label) + 2 * kTextPadding,
-                      metrics.height() + 2 * kTextPadding);
-    const QPointF anchor = mark.series->pixelPosition(mark.index);
-    const QPointF centre =
-        anchor + QPointF(0, -(kLineLength + text.height() / 2)) + point.labelShift;
-    return QRectF(centre - QPointF(text.width() / 2, text.height() / 2), text);
+    return objectNameLabels_ && !point.object.name.isEmpty() ? point.object.name : point.label;
+}
+
+std::vector<QRectF> SeriesMarks::pointsAndKeepClear() const
+{
+    std::vector<QRectF> obstacles = keepClear_ ? keepClear_() : std::vector<QRectF>();
+    // Points out of sight cannot be covered; a zoomed-in view may leave most of them out.
+    const QRectF area = clipRect();
+    for (PointSeries *series : seriesWithMarks(mParentPlot)) {
+        const double size = series->pointSize();
+        for (int i = 0; i < series->count(); ++i) {
+            const QRectF marker(series->pixelPosition(i) - QPointF(size / 2, size / 2),
+                                QSizeF(size, size));
+            if (area.intersects(marker))
+                obstacles.push_back(marker);
+        }
+    }
+    return obstacles;
+}
+
+std::vector<SeriesMarks::ShownLabel> SeriesMarks::layOut(const QFontMetricsF &metrics) const
+{
+    std::vector<MarkRef> marks;
+    forEachShownLabel([&](const MarkRef &mark) {
+        marks.push_back(mark);
+        return true;
+    });
+    std::vector<LabelToPlace> labels;
+    labels.reserve(marks.size());
+    for (const MarkRef &mark : marks) {
+        // Labels are one line: measuring the advance is much cheaper than laying the text out.
+        const QSizeF text(metrics.horizontalAdvance(labelText(mark)) + 2 * kTextPadding,
+                          metrics.height() + 2 * kTextPadding);
+        labels.push_back({mark.series->pixelPosition(mark.index), text});
+    }
+    std::vector<QRectF> rects;
+    if (labelPlacement_ && static_cast<int>(labels.size()) <= kPlacedLabelLimit) {
+        rects = placeLabels(labels, pointsAndKeepClear(), kLineLength);
+    } else {
+        rects.reserve(labels.size());
+        for (const LabelToPlace &label : labels)
+            rects.push_back(labelAbove(label, kLineLength));
+    }
+    std::vector<ShownLabel> shown;
+    shown.reserve(marks.size());
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const QPointF shift = marks[i].series->point(marks[i].index).labelShift;
+        shown.push_back({marks[i], rects[i].translated(shift)});
+    }
+    return shown;
 }
 
 QRectF SeriesMarks::labelRect(const MarkRef &mark) const
 {
-    return labelRect(mark, QFontMetricsF(font_));
+    for (const ShownLabel &label : layOut(QFontMetricsF(font_)))
+        if (label.mark.series == mark.series && label.mark.index == mark.index)
+            return label.rect;
+    return {};
 }
 
 std::optional<MarkRef> SeriesMarks::markAt(QPointF pixel) const
 {
-    const QFontMetricsF metrics(font_);
     std::optional<MarkRef> topmost;
-    forEachShownLabel([&](const MarkRef &mark) {
-        if (labelRect(mark, metrics).contains(pixel))
-            topmost = mark;
-        return true;
-    });
+    for (const ShownLabel &label : layOut(QFontMetricsF(font_)))
+        if (label.rect.contains(pixel))
+            topmost = label.mark;
     return topmost;
 }
 
@@ -122,19 +166,17 @@ void SeriesMarks::draw(QCPPainter *painter)
     painter->setFont(font_);
     const QFontMetricsF metrics(font_, painter->device());
     const QRectF area = clipRect();
-    const QPen linePen(Qt::black, 1);
-    forEachShownLabel([&](const MarkRef &mark) {
-        const QRectF label = labelRect(mark, metrics);
-        const QPointF anchor = mark.series->pixelPosition(mark.index);
-        if (!area.intersects(label.united(QRectF(anchor, QSizeF(1, 1)))))
-            return true;
-        painter->setPen(linePen);
-        if (!label.contains(anchor))
-            painter->drawLine(QLineF(anchor, nearestPointOf(label, anchor)));
-        painter->drawText(label.topLeft() + QPointF(kTextPadding, kTextPadding + metrics.ascent()),
-                          mark.series->point(mark.index).label);
-        return true;
-    });
+    painter->setPen(QPen(Qt::black, 1));
+    for (const ShownLabel &label : layOut(metrics)) {
+        const QPointF anchor = label.mark.series->pixelPosition(label.mark.index);
+        if (!area.intersects(label.rect.united(QRectF(anchor, QSizeF(1, 1)))))
+            continue;
+        if (!label.rect.contains(anchor))
+            painter->drawLine(QLineF(anchor, nearestPointOf(label.rect, anchor)));
+        painter->drawText(label.rect.topLeft() +
+                              QPointF(kTextPadding, kTextPadding + metrics.ascent()),
+                          labelText(label.mark));
+    }
 }
 
 } // namespace plots

@@ -1,4 +1,4 @@
-// The configuration plot window.
+// The configuration plot window: its chart offers the configuration options.
 #pragma once
 
 #include "PlotWindow.h"

@@ -1,5 +1,6 @@
 // How quickly a configuration plot of many points is filled and redrawn: with 500,000 points a
-// redraw (each step of panning or zooming) should stay well under a tenth of a second.
+// redraw (each step of panning or zooming) should stay well under a tenth of a second, and with
+// a thousand placed labels and their arrows well under a quarter of a second.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include "common/NumberText.h"
 #include "plots/PlotChart.h"
@@ -77,6 +78,24 @@ void BM_RedrawZoomedIn(benchmark::State &bench)
         chart.replot(QCustomPlot::rpImmediateRefresh);
 }
 BENCHMARK(BM_RedrawZoomedIn)->Arg(250000)->Unit(benchmark::kMillisecond);
+
+// A redraw with every option of the configuration plot on; up to a thousand labels are placed.
+void BM_RedrawWithArrowsAndPlacedLabels(benchmark::State &bench)
+{
+    const AnalysisState state = manyPoints(static_cast<int>(bench.range(0)));
+    plots::PlotChart chart;
+    chart.setViewport(QRect(0, 0, 560, 440));
+    chart.setConfigurationOptions({true, true, true, true});
+    plots::fillConfigurationPlot(chart, state);
+    for (auto _ : bench)
+        chart.replot(QCustomPlot::rpImmediateRefresh);
+    bench.counters["points"] = static_cast<double>(2 * bench.range(0));
+}
+BENCHMARK(BM_RedrawWithArrowsAndPlacedLabels)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(2500)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -127,6 +127,22 @@ TEST_F(CliBatch, PlotsAtTheSizeAskedFor)
     EXPECT_NE(QImage(scratch.path("c.png")).scaled(320, 200), small);
 }
 
+TEST_F(CliBatch, ConfigurationPlotWithArrowsNamesAndALegendAtAPngScale)
+{
+    ASSERT_EQ(run({"--configuration-plot", scratch.path("plain.png")}).code, ExitCode::Success);
+    const CommandResult result =
+        run({"--configuration-plot", scratch.path("shown.png"), "--distance-plot",
+             scratch.path("d.png"), "--arrows", "--object-labels", "--place-labels", "--legend",
+             "--png-scale", "2"});
+    ASSERT_EQ(result.code, ExitCode::Success) << result.error.toStdString();
+    const QImage shown(scratch.path("shown.png"));
+    EXPECT_EQ(shown.size(), QSize(1600, 1200));
+    EXPECT_NEAR(shown.dotsPerMeterX(), 2 * 96 / 0.0254, 1);
+    EXPECT_EQ(QImage(scratch.path("d.png")).size(), QSize(1600, 1200));
+    // The same plot with more drawn on it.
+    EXPECT_NE(shown.scaled(800, 600), QImage(scratch.path("plain.png")));
+}
+
 struct Refusal {
     std::function<void(Sheet &)> change;
     QStringList options;

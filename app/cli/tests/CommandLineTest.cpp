@@ -2,6 +2,7 @@
 // file is touched.
 #include "CommandLine.h"
 #include "CommandFailure.h"
+#include "HelpText.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,56 @@ TEST(CliCommandLine, PermutationsAndTheirSeed)
     EXPECT_EQ(limits.permutations, 1000000);
     EXPECT_EQ(limits.seed, 9007199254740991u);
     EXPECT_EQ(parsed(Batch + QStringList{"--permutations", "0"}).permutations, 0);
+}
+
+TEST(CliCommandLine, WhatTheConfigurationPlotShowsAndThePngScale)
+{
+    EXPECT_EQ(parsed(Batch).plotOptions, plots::RenderOptions{});
+    const CommandLine line =
+        parsed({"--batch", "in.vtl", "--configuration-plot", "c.png", "--arrows", "--object-labels",
+                "--place-labels", "--legend", "--png-scale", "3"});
+    EXPECT_EQ(line.plotOptions.configuration,
+              (plots::ConfigurationOptions{true, true, true, true}));
+    EXPECT_EQ(line.plotOptions.pngScale, 3);
+    EXPECT_EQ(parsed({"--batch", "in.vtl", "--configuration-plot", "c.svg", "--legend"})
+                  .plotOptions.configuration,
+              (plots::ConfigurationOptions{false, false, false, true}));
+    EXPECT_EQ(parsed({"--batch", "in.vtl", "--distance-plot", "d.png", "--png-scale=4"})
+                  .plotOptions.pngScale,
+              4);
+    for (const QString option :
+         {"--png-scale N", "--arrows", "--object-labels", "--place-labels", "--legend"})
+        EXPECT_TRUE(helpText().contains(option)) << option.toStdString();
+}
+
+TEST(CliCommandLine, ConfigurationPlotOptionsAreRefusedWithTheirReason)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{"--batch", "in.vtl", "--distance-plot", "d.png", "--arrows"},
+         "--arrows draws on the configuration plot"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--legend"},
+         "--legend draws on the configuration plot"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--arrows=yes"}, "takes no value"},
+        {{"--convert", "a.vtl", "b.txt", "--object-labels"}, "of --batch only"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale", "0"},
+         "--png-scale is a whole number from 1 to 4"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale", "5"},
+         "--png-scale is"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale", "1.5"},
+         "--png-scale is"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale"},
+         "--png-scale needs a value"},
+    };
+    for (const auto &[arguments, reason] : cases) {
+        try {
+            parsed(arguments);
+            ADD_FAILURE() << "accepted: " << arguments.join(' ').toStdString();
+        } catch (const CommandFailure &failure) {
+            EXPECT_EQ(failure.code(), ExitCode::WrongUsage);
+            EXPECT_TRUE(failure.message().contains(reason))
+                << failure.message().toStdString() << "\nwanted: " << reason.toStdString();
+        }
+    }
 }
 
 TEST(CliCommandLine, LastValueOfARepeatedOptionHolds)

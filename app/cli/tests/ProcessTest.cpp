@@ -143,6 +143,26 @@ TEST(CliProcess, AFullDiskFailsAndKeepsTheFileThatWasThere)
     }
 }
 
+// A plot image onto a full disk: exit code 3 with the reason, the earlier image whole.
+TEST(CliProcess, APlotOntoAFullDiskFailsAndKeepsTheEarlierImage)
+{
+    const Scratch scratch;
+    sheetfiles::saveNativeSheet(scratch.path("tables.vtl"), threeTables());
+    for (const QString name : {"c.png", "c.pdf", "c.svg"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString output = scratch.path(name);
+        writeBytes(output, "earlier");
+        const Finished run =
+            vistrel({"--batch", scratch.path("tables.vtl"), "--decimal", ".",
+                     "--configuration-plot", output, "--png-scale", "4", "--arrows"},
+                    [] { FileSizeLimit::applyInChild(4096); });
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_TRUE(QString::fromUtf8(run.error).contains("δεν γράφτηκε"))
+            << run.error.toStdString();
+        EXPECT_EQ(readBytes(output), "earlier");
+    }
+}
+
 TEST(CliProcess, HelpListsEveryOptionAndVersionNamesTheProgram)
 {
     const Finished help = vistrel({"--help"});

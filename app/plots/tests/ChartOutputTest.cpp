@@ -1,5 +1,6 @@
 #include "ChartOutput.h"
 #include "ChartCommander.h"
+#include "FailingDisks.h"
 #include "PlotChart.h"
 #include "PlotFilling.h"
 #include "PlotRendering.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -123,6 +125,55 @@ TEST(ChartOutputTest, UnwritableFileFailsWithAMessageNamingIt)
     }
 }
 
+TEST(ChartOutputTest, APngAtAScaleHasMorePixelsAndPrintsAtTheSameSize)
+{
+    QTemporaryDir dir;
+    const QSize size(300, 200);
+    for (int scale = 1; scale <= 4; ++scale) {
+        SCOPED_TRACE(scale);
+        const QString path = dir.filePath(QStringLiteral("plot%1.png").arg(scale));
+        QString error;
+        ASSERT_TRUE(renderPlot(configurationState(4, 2, 2, sample), PlotKind::Configuration, path,
+                               ChartFileFormat::Png, size, error, {{}, scale}))
+            << error.toStdString();
+        const QImage image(path);
+        EXPECT_EQ(image.size(), size * scale);
+        EXPECT_NEAR(image.dotsPerMeterX(), 96 * scale / 0.0254, 1);
+        EXPECT_NEAR(image.dotsPerMeterY(), 96 * scale / 0.0254, 1);
+    }
+    for (int scale : {0, 5}) {
+        QString error;
+        EXPECT_FALSE(renderPlot(distanceState({0.5}), PlotKind::Distance, dir.filePath("bad.png"),
+                                ChartFileFormat::Png, size, error, {{}, scale}));
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+// A disk that fills up midway: the file there before stays whole, and the message says so.
+TEST(ChartOutputTest, AFailedWriteKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QByteArray previous(1000, 'p');
+    for (ChartFileFormat format :
+         {ChartFileFormat::Png, ChartFileFormat::Pdf, ChartFileFormat::Svg}) {
+        const QString path = dir.filePath(QStringLiteral("plot"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(previous), previous.size());
+        file.close();
+        QString error;
+        {
+            const FileSizeLimit fullDisk(2000);
+            EXPECT_FALSE(renderPlot(configurationState(4, 2, 2, sample), PlotKind::Configuration,
+                                    path, format, QSize(800, 600), error));
+        }
+        EXPECT_EQ(contentOf(path), previous);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Το αρχείο ") + path + " δεν γράφτηκε"))
+            << error.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot"});
+    }
+}
+
 TEST(ChartOutputTest, EmptySizeFails)
 {
     QTemporaryDir dir;
@@ -199,6 +250,15 @@ TEST(ChartCommanderSaveTest, SavesByExtensionAndReportsFailures)
     commander.setFileNameChooser([](QWidget *) { return QString(); }); // cancelled
     commander.action(ChartCommander::Button::Save)->trigger();
     EXPECT_EQ(errors.size(), 2);
+
+    const QByteArray saved = contentOf(dir.filePath(QStringLiteral("c.PDF")));
+    {
+        const FileSizeLimit fullDisk(100);
+        EXPECT_FALSE(commander.saveTo(dir.filePath(QStringLiteral("c.PDF"))));
+    }
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_TRUE(errors[2].contains(QStringLiteral("έμεινε όπως ήταν")));
+    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("c.PDF"))), saved);
 }
 
 } // namespace

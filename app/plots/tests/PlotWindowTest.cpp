@@ -27,7 +27,9 @@ template <typename Window> void expectWindowLayout(Window &window, const char *n
 {
     EXPECT_EQ(window.objectName(), QString::fromLatin1(name));
     EXPECT_EQ(window.size(), QSize(578, 543));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.isSizeGripEnabled());
+    EXPECT_LT(window.minimumWidth(), 578);
+    EXPECT_GT(window.maximumWidth(), 578);
     EXPECT_TRUE(window.windowTitle().isEmpty());
     ASSERT_EQ(window.pages()->count(), 1);
     EXPECT_EQ(window.pages()->tabText(0), QStringLiteral("Γραφικά"));
@@ -39,12 +41,26 @@ template <typename Window> void expectWindowLayout(Window &window, const char *n
     EXPECT_EQ(window.okButton()->text(), QString(QChar(0x039F)) + QChar(0x039A)); // Greek ΟΚ
 }
 
-TEST(PlotWindowTest, BothWindowsHaveTheFixedLayout)
+TEST(PlotWindowTest, BothWindowsHaveTheDesignedLayout)
 {
     TOutputFrm distance;
     TOutPutFrm2 configuration;
     expectWindowLayout(distance, "OutputFrm");
     expectWindowLayout(configuration, "OutPutFrm2");
+}
+
+TEST(PlotWindowTest, TheChartFillsAResizedWindow)
+{
+    TOutPutFrm2 window;
+    window.show();
+    const QSize before = window.chart()->size();
+    window.resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.chart()->width() - before.width(), 900 - 578);
+    EXPECT_EQ(window.chart()->height() - before.height(), 700 - 543);
+    window.resize(100, 100);
+    EXPECT_EQ(window.size(),
+              QSize(plots::PlotWindow::kSmallestWidth, plots::PlotWindow::kSmallestHeight));
 }
 
 TEST(PlotWindowTest, DistanceWindowHasNoPrintButton)
