@@ -1,0 +1,29 @@
+// What the readers' fuzz targets share: the program's setting without a display, the input as a
+// file where a reader takes only paths, and the sheet compared cell by cell for round trips.
+#pragma once
+
+#include "Broken.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+class Sheet;
+
+namespace fuzzing
+{
+
+// A Qt application on the offscreen platform, as the tests run, for readers that lay out text.
+void startApplication(int *argc, char ***argv);
+
+QByteArray bytesOf(const std::uint8_t *data, std::size_t size);
+
+// A file of this process's own, rewritten with the bytes on every call; its path.
+QString scratchFile(const QByteArray &bytes);
+
+// Stops the run, so that the fuzzer keeps the input, when a sheet read back differs.
+void requireSameSheet(const Sheet &written, const Sheet &readBack);
+
+} // namespace fuzzing
