@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QGuiApplication>
 
-
 #include <unistd.h>
 
 namespace fuzzing

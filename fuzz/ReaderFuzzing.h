@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,10 @@ class Sheet;
 
 namespace fuzzing
 {
+
+// A file of a few bytes may ask for a sheet at the size limit (50 million cells), which the
+// sheet's own tests cover; the targets keep to sheets small enough to run thousands of.
+inline constexpr qint64 LargeSheetCells = qint64(1) << 20;
 
 // A Qt application on the offscreen platform, as the tests run, for readers that lay out text.
 void startApplication(int *argc, char ***argv);

@@ -38,7 +38,7 @@ void checkSheetTextRoundTrip(const QByteArray &bytes,
                              const std::function<QString(const Sheet &)> &write)
 {
     const std::optional<Sheet> sheet = read(bytes, parse);
-    if (!sheet)
+    if (!sheet || qint64(sheet->objectCount()) * sheet->columnCount() > LargeSheetCells)
         return;
     QString text;
     try {

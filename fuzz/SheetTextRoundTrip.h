@@ -1,6 +1,7 @@
 // The text formats' round trip: the file's bytes decoded and read into a sheet, the sheet written
 // in the encoding a save would choose, and those bytes read again must give the same sheet. An
-// input that is refused (limits, a cell the format cannot carry) is the end of the run.
+// input that is refused (limits, a cell the format cannot carry) or makes a large sheet is the
+// end of the run.
 #pragma once
 
 #include "sheet/Sheet.h"

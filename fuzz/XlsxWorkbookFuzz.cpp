@@ -38,7 +38,10 @@ WorkbookBudget smallBudget()
 std::optional<Sheet> worksheetSheet(XlsxWorkbook &workbook, int index)
 {
     try {
-        return workbookfiles::sheetFromWorksheet(workbook.readWorksheet(index, decimal));
+        const WorksheetTexts texts = workbook.readWorksheet(index, decimal);
+        if (qint64(texts.rowCount()) * texts.columnCount() > fuzzing::LargeSheetCells)
+            return std::nullopt;
+        return workbookfiles::sheetFromWorksheet(texts);
     } catch (const SheetFileError &) {
         return std::nullopt;
     }
