@@ -2,11 +2,9 @@
 
 #include "sheet/Sheet.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-
-#include <unistd.h>
+#include <QTemporaryDir>
 
 namespace fuzzing
 {
@@ -25,10 +23,15 @@ QByteArray bytesOf(const std::uint8_t *data, std::size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 }
 
+QString scratchPath(const QString &name)
+{
+    static const QTemporaryDir folder;
+    return folder.filePath(name);
+}
+
 QString scratchFile(const QByteArray &bytes)
 {
-    static const QString path =
-        QDir::tempPath() + QStringLiteral("/vistrel-fuzz-%1.input").arg(::getpid());
+    const QString path = scratchPath(QStringLiteral("input"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size() || !file.flush())

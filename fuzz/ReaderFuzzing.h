@@ -25,7 +25,10 @@ void startApplication(int *argc, char ***argv);
 
 QByteArray bytesOf(const std::uint8_t *data, std::size_t size);
 
-// A file of this process's own, rewritten with the bytes on every call; its path.
+// A path named `name` in a folder of this process's own, removed when the process ends.
+QString scratchPath(const QString &name);
+
+// The scratch file "input", rewritten with the bytes on every call; its path.
 QString scratchFile(const QByteArray &bytes);
 
 // Stops the run, so that the fuzzer keeps the input, when a sheet read back differs.

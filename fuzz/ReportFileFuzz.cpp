@@ -4,21 +4,17 @@
 
 #include "report/engine/ReportFile.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cstddef>
 #include <cstdint>
-
-#include <unistd.h>
 
 namespace
 {
 
 QByteArray savedBytes(const PreparedReport &report)
 {
-    static const QString path =
-        QDir::tempPath() + QStringLiteral("/vistrel-fuzz-%1.vrp").arg(::getpid());
+    static const QString path = fuzzing::scratchPath(QStringLiteral("report.vrp"));
     try {
         reportfile::save(report, path);
     } catch (const ReportFileError &) {

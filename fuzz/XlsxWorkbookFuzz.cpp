@@ -8,14 +8,10 @@
 #include "files/workbook/WorkbookFiles.h"
 #include "files/workbook/XlsxWorkbook.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-
-#include <unistd.h>
 
 namespace
 {
@@ -50,8 +46,7 @@ std::optional<Sheet> worksheetSheet(XlsxWorkbook &workbook, int index)
 // Nothing when the writer refuses the sheet, as it may (a text longer than a cell holds).
 std::optional<Sheet> writtenAndRead(const Sheet &sheet)
 {
-    static const QString path =
-        QDir::tempPath() + QStringLiteral("/vistrel-fuzz-%1.xlsx").arg(::getpid());
+    static const QString path = fuzzing::scratchPath(QStringLiteral("workbook.xlsx"));
     try {
         workbookfiles::exportWorkbook(path, sheet, decimal);
     } catch (const SheetFileError &) {
