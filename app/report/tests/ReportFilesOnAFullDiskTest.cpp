@@ -87,8 +87,10 @@ class ReportFilesOnAFullDisk : public ::testing::Test
     void SetUp() override
     {
         reporttest::ensureApplication();
+        // A few kilobytes, which wait in the file's buffer until the commit: a write failing
+        // there went unnoticed, and the file was cut short.
         report_ = PreparedReport(
-            buildReportContent(reporttest::makeState(60, 2, 3, {"A", "B", "C"})), PageSetup{});
+            buildReportContent(reporttest::makeState(3, 2, 2, {"A", "B", "C"})), PageSetup{});
     }
 
     QTemporaryDir scratch_;
