@@ -3,8 +3,6 @@
 #include "Draw.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace fuzzing
@@ -66,12 +64,6 @@ void installHandlerAndBudget()
     // Far below the fuzzer's memory limit: a result sized by its inputs that escapes the budget
     // shows up as a failed allocation instead of a refusal.
     mlfSetResultBudget(std::size_t(16) << 20);
-}
-
-void broken(const char *promise)
-{
-    std::fprintf(stderr, "Broken promise: %s.\n", promise);
-    std::abort();
 }
 
 void checkC(const std::vector<bool> &requested,

@@ -4,6 +4,7 @@
 // stops the run, so that the fuzzer keeps the input.
 #pragma once
 
+#include "Broken.h"
 #include "mx.h"
 
 #include <cstddef>
@@ -17,8 +18,6 @@ class Draw;
 
 // Installs the handler the checks listen to and a small result budget.
 void installHandlerAndBudget();
-
-[[noreturn]] void broken(const char *promise);
 
 // Calls a C form whose outputs after the first come through out-pointers, set for the outputs
 // requested and null for the others; checks the promise and destroys what came back. The

@@ -1,11 +1,14 @@
 // The outputs of one command-line call, each written first to a temporary file beside its
-// destination and moved into place only once every one of them has been written, so that a call
-// that fails leaves every earlier file as it was.
+// destination (a StagedFile) and moved into place only once every one of them has been written,
+// so that a call that fails leaves every earlier file as it was.
 #pragma once
+
+#include "common/StagedFile.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace cli
@@ -14,12 +17,6 @@ namespace cli
 class StagedOutputs
 {
   public:
-    StagedOutputs() = default;
-    // Removes the temporary files of a call that did not commit.
-    ~StagedOutputs();
-    StagedOutputs(const StagedOutputs &) = delete;
-    StagedOutputs &operator=(const StagedOutputs &) = delete;
-
     // Calls `write` with a temporary file beside `path` for it to replace or fill. Whatever
     // CommandFailure it throws names `path` rather than the temporary file. Throws
     // CommandFailure (FileFailed) when no file can be made beside `path`.
@@ -31,11 +28,8 @@ class StagedOutputs
     void commit();
 
   private:
-    struct Staged {
-        QString path;
-        QString temporary;
-    };
-    std::vector<Staged> staged_;
+    // Dropped uncommitted, each removes its temporary file.
+    std::vector<std::unique_ptr<StagedFile>> staged_;
 };
 
 } // namespace cli

@@ -15,5 +15,8 @@ class ExplainedError : public std::runtime_error
     QString explanation() const { return QString::fromUtf8(what()); }
 };
 
+// A file that could not be written, and the reason; whatever file had its name is left as it was.
+ExplainedError fileNotWritten(const QString &path, const QString &reason);
+
 // The sentence, and under it the explanation when the failure is an ExplainedError.
 QString withExplanation(const QString &sentence, const std::exception &failure);

@@ -2,8 +2,6 @@
 
 #include "ExplainedError.h"
 
-#include <QDir>
-
 SafeFileWriter::SafeFileWriter(const QString &path) : path_(path), file_(path)
 {
     if (!file_.open(QIODevice::WriteOnly))
@@ -32,9 +30,7 @@ void SafeFileWriter::commit()
 
 void SafeFileWriter::fail(const QString &reason)
 {
-    throw ExplainedError(QStringLiteral("Το αρχείο %1 δεν γράφτηκε (%2). Όποιο αρχείο υπήρχε "
-                                        "με αυτό το όνομα έμεινε όπως ήταν.")
-                             .arg(QDir::toNativeSeparators(path_), reason));
+    throw fileNotWritten(path_, reason);
 }
 
 void writeFileSafely(const QString &path, QByteArrayView bytes)

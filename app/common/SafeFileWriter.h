@@ -21,6 +21,10 @@ class SafeFileWriter
     // Throws ExplainedError when the bytes are not all taken.
     void write(QByteArrayView bytes);
 
+    // For writers that stream into a device of their own (a PDF writer, a data stream): whatever
+    // fails there is found by commit().
+    QIODevice &device() { return file_; }
+
     // Puts the written file in the target's place. Throws ExplainedError, leaving the target as
     // it was, when any write failed on its way to the disk.
     void commit();

@@ -36,10 +36,11 @@ Extent measure(QStringView text, QChar delimiter)
 }
 
 // A cell that begins with a quote is written quoted, so that reading it back does not take its
-// own quotes for the quoting of a field.
-void appendCell(QString &text, const QString &cell)
+// own quotes for the quoting of a field; so is one that holds the delimiter (read from a quoted
+// field), which would otherwise read back as two cells.
+void appendCell(QString &text, const QString &cell, QChar delimiter)
 {
-    if (!cell.startsWith(u'"')) {
+    if (!cell.startsWith(u'"') && !cell.contains(delimiter)) {
         text += cell;
         return;
     }
@@ -57,7 +58,7 @@ QString text(const Sheet &sheet, QChar delimiter)
         for (int column = 0; column <= sheet.columnCount(); ++column) {
             if (column > 0)
                 text += delimiter;
-            appendCell(text, sheet.cell(column, row));
+            appendCell(text, sheet.cell(column, row), delimiter);
         }
         text += u"\r\n";
     }

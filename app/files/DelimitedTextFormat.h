@@ -1,7 +1,7 @@
 // Delimited text, the interchange with other programs: one line per grid row from the header row
 // down, the cells of each row joined by the delimiter. Cells are written as they stand, except
-// that one beginning with a double quote is quoted; fields quoted by spreadsheet programs are
-// read (see DelimitedFields).
+// that one beginning with a double quote or holding the delimiter is quoted; fields quoted by
+// spreadsheet programs are read (see DelimitedFields).
 #pragma once
 
 #include "sheet/Sheet.h"

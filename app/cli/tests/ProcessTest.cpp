@@ -163,6 +163,32 @@ TEST(CliProcess, APlotOntoAFullDiskFailsAndKeepsTheEarlierImage)
     }
 }
 
+// A report of every format onto a disk that refuses it (a file-size limit in the program): the
+// batch fails with the export's message and exit code 3, and the report already there stays.
+TEST(CliProcess, AReportOnAFullDiskFailsAndKeepsTheReportThatWasThere)
+{
+    const Scratch scratch;
+    sheetfiles::saveNativeSheet(scratch.path("tables.vtl"), threeTables());
+    const QString folder = scratch.path("limited");
+    QDir().mkpath(folder);
+    for (const QString suffix : {"pdf", "rtf", "odt", "ods", "xlsx", "html", "csv", "txt"}) {
+        const QString report = QDir(folder).filePath("report." + suffix);
+        SCOPED_TRACE(report.toStdString());
+        writeBytes(report, "earlier\r\n");
+        const Finished run =
+            vistrel({"--batch", scratch.path("tables.vtl"), "--decimal", ".", "--report", report},
+                    [] { FileSizeLimit::applyInChild(2048); });
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_TRUE(QString::fromUtf8(run.error).contains(
+            "Σφάλμα κατά την εξαγωγή της αναφοράς στο αρχείο " + report))
+            << run.error.toStdString();
+        EXPECT_EQ(readBytes(report), "earlier\r\n");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList("report." + suffix));
+        QFile::remove(report);
+    }
+}
+
 TEST(CliProcess, HelpListsEveryOptionAndVersionNamesTheProgram)
 {
     const Finished help = vistrel({"--help"});

@@ -84,6 +84,21 @@ TEST(DelimitedTextFormat, QuotesCellsThatBeginWithAQuoteSoThatTheyReadBack)
     EXPECT_EQ(gridOf(delimitedtext::parse(text, u';')), grid);
 }
 
+// A field quoted because it holds the delimiter reads as one cell, and must be written quoted
+// again: unquoted, "1;5" came back as two cells and shifted the rest of its row.
+TEST(DelimitedTextFormat, QuotesCellsThatHoldTheDelimiterSoThatTheyReadBack)
+{
+    const QString read = "Γ / Σ;x;C\r\na;\"1;5\";1\r\nb;\"say \"\"hi\"\"\";1\r\n";
+    const Grid grid = {{"Γ / Σ", "x", "C"}, {"a", "1;5", "1"}, {"b", "say \"hi\"", "1"}};
+    ASSERT_EQ(gridOf(delimitedtext::parse(read, u';')), grid);
+    for (QChar delimiter : {u';', u'\t', u' '}) {
+        const QString text = delimitedtext::text(sheetOf(grid), delimiter);
+        EXPECT_EQ(gridOf(delimitedtext::parse(text, delimiter)), grid) << text.toStdString();
+    }
+    EXPECT_EQ(delimitedtext::text(sheetOf({{"h", "x"}, {"a", "1;5"}}), u';'),
+              "h;x\r\na;\"1;5\"\r\n");
+}
+
 TEST(DelimitedTextFormat, RefusesSheetsBeyondTheLimits)
 {
     EXPECT_THROW(delimitedtext::parse(QString(500001, u'\t'), u'\t'), SheetFileError);

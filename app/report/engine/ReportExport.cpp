@@ -1,10 +1,11 @@
 #include "ReportExport.h"
 
-#include "ExportTarget.h"
 #include "PreparedReport.h"
 #include "ReportExporters.h"
 
-#include <QSaveFile>
+#include "common/ExplainedError.h"
+#include "common/SafeFileWriter.h"
+#include "common/StagedFile.h"
 
 namespace
 {
@@ -15,15 +16,24 @@ QString errorText(const QString &path)
            QStringLiteral(".");
 }
 
-// Formats streamed through a device go through QSaveFile, which renames into place on commit.
+// The file's own failures (no room, no folder) fail the export like the writer's.
+template <typename Work> void asExport(const QString &path, Work work)
+{
+    try {
+        work();
+    } catch (const ExplainedError &) {
+        throw ExportError(path);
+    }
+}
+
+// Formats streamed through a device: every write is checked before the file takes the path.
 template <typename Write> void writeThroughDevice(const QString &path, Write write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ExportError(path);
-    write(file);
-    if (!file.commit())
-        throw ExportError(path);
+    asExport(path, [&] {
+        SafeFileWriter file(path);
+        write(file.device());
+        file.commit();
+    });
 }
 
 } // namespace
@@ -75,10 +85,13 @@ void exportReport(const PreparedReport &report, ExportFormat format, const QStri
     const qint64 work =
         format == ExportFormat::Pdf ? report.pageCount() : exporters::rowWork(report);
     exporters::Progress counter(progress, work, path);
+    // Formats that libraries write to a path of their own choosing.
     const auto throughTarget = [&](auto write) {
-        ExportTarget target(path);
-        write(report, target.temporaryPath(), counter);
-        target.commit();
+        asExport(path, [&] {
+            StagedFile target(path);
+            write(report, target.temporaryPath(), counter);
+            target.commit();
+        });
     };
     switch (format) {
     case ExportFormat::Pdf:

@@ -1,4 +1,4 @@
-// The writers behind exportReport, one per format. Each writes to an open ExportTarget path or
+// The writers behind exportReport, one per format. Each writes to a staged path or a checked
 // device and throws ExportError on failure.
 #pragma once
 

@@ -1,8 +1,10 @@
 #include "ReportFile.h"
 
+#include "common/ExplainedError.h"
+#include "common/SafeFileWriter.h"
+
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace reportfile
 {
@@ -115,13 +117,8 @@ class Reader
     QString path_;
 };
 
-} // namespace
-
-void save(const PreparedReport &report, const QString &path)
+void writeReport(const PreparedReport &report, QIODevice &file)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportFileError(saveError(path));
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_0);
     out << magic << version;
@@ -139,8 +136,21 @@ void save(const PreparedReport &report, const QString &path)
             out << qint32(edit.key().role) << qint32(edit.key().section) << qint32(edit.key().row)
                 << qint32(edit.key().column) << edit.value();
     }
-    if (out.status() != QDataStream::Ok || !file.commit())
+    if (out.status() != QDataStream::Ok)
+        throw ExplainedError(file.errorString());
+}
+
+} // namespace
+
+void save(const PreparedReport &report, const QString &path)
+{
+    try {
+        SafeFileWriter file(path);
+        writeReport(report, file.device());
+        file.commit();
+    } catch (const ExplainedError &) {
         throw ReportFileError(saveError(path));
+    }
 }
 
 PreparedReport open(const QString &path)

@@ -1,4 +1,5 @@
 #include "report/engine/ReportPreview.h"
+#include "FailingDisks.h"
 #include "ReportEntry.h"
 #include "ReportFixtures.h"
 #include "common/Prompter.h"
@@ -21,6 +22,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -363,6 +366,40 @@ TEST_F(ReportPreviewTest, ExportsSavesAndOpensThroughItsDialogs)
     preview_->openReport();
     EXPECT_EQ(textOn(0, {ItemRole::Caption, 0}), QStringLiteral("νέο"));
     EXPECT_EQ(prompter_.errors.size(), 1);
+}
+
+// A disk that refuses the writes: the export and the save each show their message, and the files
+// already at their paths stay as they were.
+TEST_F(ReportPreviewTest, AFullDiskFailsTheExportAndTheSaveWithTheirMessages)
+{
+    const struct {
+        QString name;
+        std::function<void()> write;
+        QString sentence;
+    } writers[] = {
+        {"report.csv", [&] { preview_->exportTo(ExportFormat::Csv); },
+         QStringLiteral("Σφάλμα κατά την εξαγωγή της αναφοράς στο αρχείο ")},
+        {"report.vrp", [&] { preview_->saveReport(); },
+         QStringLiteral("Σφάλμα κατά την αποθήκευση της αναφοράς στο αρχείο ")},
+    };
+    for (const auto &writer : writers) {
+        SCOPED_TRACE(writer.name.toStdString());
+        dialogs_.path = dir_.filePath(writer.name);
+        QFile earlier(dialogs_.path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        const qsizetype errors = prompter_.errors.size();
+        {
+            const FileSizeLimit full(16);
+            writer.write();
+        }
+        ASSERT_EQ(prompter_.errors.size(), errors + 1);
+        EXPECT_EQ(prompter_.errors.back(), writer.sentence + dialogs_.path + ".");
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), "earlier");
+        earlier.close();
+    }
 }
 
 TEST_F(ReportPreviewTest, PrintsThePreparedPagesWithTheirEdits)
