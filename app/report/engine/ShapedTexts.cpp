@@ -9,8 +9,9 @@
 namespace
 {
 
-// Enough for the distinct texts of many pages; a report with more starts afresh.
-constexpr qsizetype capacity = 200000;
+// Enough for the distinct texts of many pages (a shaped text takes about 1.6 KB, so the cache
+// stays under 100 MB); a report with more starts afresh.
+constexpr qsizetype capacity = 50000;
 
 } // namespace
 
