@@ -6,27 +6,32 @@
 namespace
 {
 
-// One edge of a frame, along a line at `across` from `from` to `to`.
+// One edge of a frame, along a line at `across` from `from` to `to`. Lines are told apart at
+// 1/1024 report pixel.
 struct Edge {
+    Edge(double across, double from, double to)
+        : line(std::llround(across * 1024)), across(across), from(from), to(to)
+    {
+    }
+    long long line;
     double across;
     double from;
     double to;
 };
 
 // The edges on one line that touch or overlap become one segment, so the edge two cells share is
-// drawn once. Lines are told apart at 1/1024 report pixel.
+// drawn once.
 void addMergedEdges(QPainterPath &path, std::vector<Edge> &edges, bool horizontal)
 {
-    const auto line = [](const Edge &e) { return std::llround(e.across * 1024); };
-    std::sort(edges.begin(), edges.end(), [&](const Edge &a, const Edge &b) {
-        return line(a) != line(b) ? line(a) < line(b) : a.from < b.from;
+    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) {
+        return a.line != b.line ? a.line < b.line : a.from < b.from;
     });
     const auto point = [horizontal](double along, double across) {
         return horizontal ? QPointF(along, across) : QPointF(across, along);
     };
     for (std::size_t i = 0; i < edges.size();) {
         Edge segment = edges[i];
-        for (++i; i < edges.size() && line(edges[i]) == line(segment) &&
+        for (++i; i < edges.size() && edges[i].line == segment.line &&
                   edges[i].from <= segment.to + 1e-6;
              ++i)
             segment.to = std::max(segment.to, edges[i].to);
@@ -42,10 +47,10 @@ QPainterPath frameLines(const std::vector<QRectF> &frames)
     std::vector<Edge> rows;
     std::vector<Edge> columns;
     for (const QRectF &r : frames) {
-        rows.push_back({r.top(), r.left(), r.right()});
-        rows.push_back({r.bottom(), r.left(), r.right()});
-        columns.push_back({r.left(), r.top(), r.bottom()});
-        columns.push_back({r.right(), r.top(), r.bottom()});
+        rows.emplace_back(r.top(), r.left(), r.right());
+        rows.emplace_back(r.bottom(), r.left(), r.right());
+        columns.emplace_back(r.left(), r.top(), r.bottom());
+        columns.emplace_back(r.right(), r.top(), r.bottom());
     }
     QPainterPath path;
     addMergedEdges(path, rows, true);
