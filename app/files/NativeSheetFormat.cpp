@@ -21,6 +21,20 @@ int readCount(TextLines &lines, const char *what)
     return *count;
 }
 
+// A line as the UTF-8 the sheet keeps; ASCII lines, nearly every line of a sheet of numbers,
+// are narrowed in place.
+std::string utf8Of(QStringView line)
+{
+    std::string bytes(static_cast<std::size_t>(line.size()), '\0');
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char16_t unit = line[i].unicode();
+        if (unit >= 0x80)
+            return line.toUtf8().toStdString();
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(unit);
+    }
+    return bytes;
+}
+
 void appendLine(QString &text, QStringView line)
 {
     text += line;
@@ -49,12 +63,16 @@ Sheet parse(QStringView text)
     sheet.setCell(0, 0, Sheet::CornerLabel);
     for (int column = 1; column <= columns; ++column)
         sheet.setCell(column, 0, cell.of(lines.nextOrEmpty()));
+    std::vector<std::string> names(static_cast<std::size_t>(objects) + 1);
     for (int row = 1; row <= objects; ++row)
-        sheet.setCell(0, row, cell.of(lines.nextOrEmpty()));
-    // A new sheet's cells are empty already: a short file leaves the rest as they are.
-    for (int row = 1; row <= objects && !lines.atEnd(); ++row) {
-        for (int column = 1; column <= columns; ++column)
-            sheet.setCell(column, row, cell.of(lines.nextOrEmpty()));
+        names[static_cast<std::size_t>(row)] = utf8Of(lines.nextOrEmpty());
+    // Rows are filled whole, each cell converted once; a short file leaves the rest empty.
+    for (int row = 1; row <= objects; ++row) {
+        std::vector<std::string> cells(lines.atEnd() ? 1 : static_cast<std::size_t>(columns) + 1);
+        cells[0] = std::move(names[static_cast<std::size_t>(row)]);
+        for (std::size_t column = 1; column < cells.size(); ++column)
+            cells[column] = utf8Of(lines.nextOrEmpty());
+        sheet.setRowCells(row, std::move(cells));
     }
     return sheet;
 }

@@ -118,6 +118,16 @@ void Sheet::setCell(int column, int row, const QString &text)
     store(column, row, text.toStdString());
 }
 
+void Sheet::setRowCells(int row, std::vector<std::string> cells)
+{
+    if (row < 0 || row > objectCount())
+        return;
+    if (cells.size() > static_cast<std::size_t>(columnCount_) + 1)
+        cells.resize(static_cast<std::size_t>(columnCount_) + 1);
+    trimTrailingEmpty(cells);
+    rows_[row] = std::move(cells);
+}
+
 // Writes one cell; returns true when its text changed.
 bool Sheet::store(int column, int row, std::string text)
 {

@@ -97,6 +97,9 @@ class Sheet
     // Cells outside the grid read as empty; writing one outside the grid does nothing.
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
+    // A loader's way to fill a new sheet a row at a time: the row's cells as UTF-8, the object's
+    // name first. Cells past the last column are dropped; no change is recorded.
+    void setRowCells(int row, std::vector<std::string> cells);
     // The name lists are the header cells themselves, so they always agree with the grid.
     QString objectName(int row) const { return cell(0, row); }
     QString columnName(int column) const { return cell(column, 0); }

@@ -1,9 +1,11 @@
 #include "PagePainter.h"
 
+#include "FrameLines.h"
 #include "PageSetup.h"
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 
 using namespace reportstyle;
 
@@ -12,7 +14,6 @@ namespace
 
 constexpr double frameWidth = 0.75;
 constexpr double smallestScale = 0.2; // of the role's size
-constexpr int textFlags = Qt::TextWrapAnywhere;
 const QColor highlightColor(0xFF, 0xE0, 0x40);
 
 } // namespace
@@ -32,36 +33,49 @@ void PagePainter::paint(QPainter &painter, const std::vector<PageItem> &items,
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // Backgrounds first, then every frame as one path, then the texts: a page of cells is a few
+    // drawing operations rather than several per cell.
+    std::vector<QRectF> frames;
+    for (const PageItem &item : items) {
+        paintBackground(painter, item, highlight && *highlight == item.key);
+        if (framed(item.key.role))
+            frames.push_back(item.rect);
+    }
+    painter.strokePath(frameLines(frames), QPen(Qt::black, frameWidth));
+    painter.setPen(Qt::black);
     for (const PageItem &item : items)
-        paintItem(painter, item, highlight && *highlight == item.key);
+        paintText(painter, item);
     painter.restore();
 }
 
-void PagePainter::paintItem(QPainter &painter, const PageItem &item, bool highlighted) const
+void PagePainter::paintBackground(QPainter &painter, const PageItem &item, bool highlighted) const
+{
+    if (item.key.role == ItemRole::Title)
+        painter.fillRect(item.rect.translated(shadowOffset, shadowOffset), shadowColor);
+    const QColor fill = highlighted ? highlightColor : background(item.key.role);
+    if (fill.isValid())
+        painter.fillRect(item.rect, fill);
+}
+
+void PagePainter::paintText(QPainter &painter, const PageItem &item) const
 {
     const ItemRole role = item.key.role;
     QRectF textRect = item.rect;
-    if (role == ItemRole::Title) {
-        painter.fillRect(item.rect.translated(shadowOffset, shadowOffset), shadowColor);
+    if (role == ItemRole::Title)
         textRect.adjust(titlePadding, titlePadding, -titlePadding, -titlePadding);
-    } else if (framed(role)) {
+    else if (framed(role))
         textRect.adjust(cellGap, cellGap, -cellGap, -cellGap);
+    const auto roleIndex = static_cast<std::size_t>(role);
+    const int flags = static_cast<int>(alignment(role));
+    if (!item.edited) {
+        shapedTexts_.draw(painter, fonts_[roleIndex], static_cast<int>(roleIndex), textRect,
+                          flags | Qt::TextWrapAnywhere, item.text);
+        return;
     }
-    const QColor fill = highlighted ? highlightColor : background(role);
-    if (fill.isValid())
-        painter.fillRect(item.rect, fill);
-    if (framed(role)) {
-        painter.setPen(QPen(Qt::black, frameWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(item.rect);
-    }
-    painter.setPen(Qt::black);
-    QFont font = fonts_[static_cast<std::size_t>(role)];
-    if (item.edited)
-        shrinkToFit(painter, font, textRect, item.text);
+    QFont font = fonts_[roleIndex];
+    shrinkToFit(painter, font, textRect, item.text);
     painter.setFont(font);
-    const int wrap = item.edited ? Qt::TextSingleLine | Qt::TextDontClip : textFlags;
-    painter.drawText(textRect, static_cast<int>(alignment(role)) | wrap, item.text);
+    painter.drawText(textRect, flags | Qt::TextSingleLine | Qt::TextDontClip, item.text);
 }
 
 // A retyped text longer than its place is drawn smaller, on one line, rather than cut.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QPrinter>
 #include <QProgressBar>
@@ -50,6 +51,12 @@ const QString relayoutQuestion =
 const QString printError = QStringLiteral("Σφάλμα κατά την εκτύπωση της αναφοράς.");
 const QString notFound = QStringLiteral("Το κείμενο δεν βρέθηκε.");
 const QString exported = QStringLiteral("Η αναφορά εξήχθη στο αρχείο %1.");
+// Past this many pages, drawing or writing them takes minutes: the user is asked first.
+constexpr int pagesToAskAbout = 5000;
+const QString manyPagesToShow = QStringLiteral(
+    "Η αναφορά έχει %1 σελίδες και η εμφάνισή τους μπορεί να διαρκέσει. Να εμφανιστεί;");
+const QString manyPagesToExport = QStringLiteral(
+    "Η εξαγωγή θα γράψει %1 σελίδες και μπορεί να διαρκέσει αρκετά λεπτά. Συνέχεια;");
 const QString preparationError =
     QStringLiteral("Η αναφορά δεν χωράει στη μνήμη του υπολογιστή και δεν μπορεί να εμφανιστεί.");
 
@@ -305,10 +312,25 @@ void ReportPreview::preparationFinished()
 {
     if (report_ || watcher_.future().resultCount() == 0 || cancel_)
         return;
-    if (const std::shared_ptr<PreparedReport> prepared = watcher_.result())
-        setReport(std::move(*prepared));
-    else
+    const std::shared_ptr<PreparedReport> prepared = watcher_.result();
+    if (!prepared) {
         prompter_.error(this, preparationError);
+        return;
+    }
+    if (!confirmPageCount(manyPagesToShow, prepared->pageCount())) {
+        reject();
+        return;
+    }
+    setReport(std::move(*prepared));
+}
+
+// True when the pages are few enough not to ask, or the user says Yes to the question.
+bool ReportPreview::confirmPageCount(const QString &question, int pages)
+{
+    if (pages <= pagesToAskAbout)
+        return true;
+    const QString count = QLocale(QLocale::Greek, QLocale::Greece).toString(pages);
+    return prompter_.question(this, question.arg(count)) == Prompter::Answer::Yes;
 }
 
 void ReportPreview::showReport()
@@ -478,6 +500,8 @@ bool ReportPreview::runWithProgress(const QString &label,
 void ReportPreview::exportTo(ExportFormat format)
 {
     if (!report_)
+        return;
+    if (format == ExportFormat::Pdf && !confirmPageCount(manyPagesToExport, report_->pageCount()))
         return;
     const ExportFormatInfo &info = formatInfo(format);
     const QString path =

@@ -42,7 +42,8 @@ class ReportPreview : public QDialog
 
     void setReport(PreparedReport report);
     // Builds the report away from the user-interface thread; the preview stays responsive and
-    // shows the pages when they are ready.
+    // shows the pages when they are ready, after asking whether to when they are very many (the
+    // preview closes on No).
     void prepare(Builder build);
     bool isPreparing() const;
     void waitUntilPrepared(); // for the command line and tests
@@ -59,6 +60,7 @@ class ReportPreview : public QDialog
     void printPages();
     void saveReport();
     void openReport();
+    // A PDF of very many pages is written only after the user confirms it.
     void exportTo(ExportFormat format);
     void setZoom(double zoom);
     void fitPageWidth();
@@ -74,6 +76,7 @@ class ReportPreview : public QDialog
     void turnPage(int step);
     void updatePageControls();
     void preparationFinished();
+    bool confirmPageCount(const QString &question, int pages);
     bool runWithProgress(const QString &label,
                          const std::function<void(const ExportProgress &)> &work);
 

@@ -83,6 +83,26 @@ TEST(Sheet, CellsOutsideTheGridReadEmptyAndIgnoreWrites)
     EXPECT_EQ(sheet.columnCount(), 2);
 }
 
+TEST(Sheet, ARowFilledWholeKeepsItsColumnsAndDropsTheRest)
+{
+    Sheet sheet(2, 2);
+    sheet.setRowCells(1, {"α", "1.5", "", "beyond"});
+    sheet.setRowCells(2, {"β", "", ""});
+    sheet.setRowCells(3, {"γ", "x", "y"});
+    sheet.setRowCells(-1, {"δ"});
+    EXPECT_EQ(sheet.cell(0, 1), "α");
+    EXPECT_EQ(sheet.cell(1, 1), "1.5");
+    EXPECT_EQ(sheet.cell(2, 1), "");
+    EXPECT_EQ(sheet.cell(3, 1), "");
+    EXPECT_EQ(sheet.cell(0, 2), "β");
+    EXPECT_EQ(sheet.objectCount(), 2);
+    EXPECT_EQ(sheet.columnCount(), 2);
+    // A trimmed row takes later writes anywhere in it.
+    sheet.setCell(2, 2, "z");
+    EXPECT_EQ(sheet.cell(2, 2), "z");
+    EXPECT_FALSE(sheet.isModified());
+}
+
 TEST(Sheet, KeepsTextWithSpacesAndGreekUnchanged)
 {
     Sheet sheet;
