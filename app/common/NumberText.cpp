@@ -76,11 +76,23 @@ QString nonFiniteText(double value)
 
 QString withSeparator(const char *begin, const char *end, QChar decimal)
 {
-    QString text = QString::fromLatin1(begin, end - begin);
-    if (decimal != u'.')
-        text.replace(u'.', decimal);
+    QString text(end - begin, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char *c = begin; c != end; ++c)
+        *out++ = *c == '.' ? decimal : QChar::fromLatin1(*c);
     return text;
 }
+
+// "%3.3f" of a finite value: printf's rounding of the exact binary value, as to_chars rounds it.
+// The largest double has 309 digits before the point.
+struct Fixed3Chars {
+    explicit Fixed3Chars(double value)
+        : end(std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3).ptr)
+    {
+    }
+    char buffer[400];
+    char *end;
+};
 
 QChar initialSeparator()
 {
@@ -137,10 +149,18 @@ QString formatFixed3(double value, QChar decimal)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    return withSeparator(buffer, result.ptr, decimal);
+    const Fixed3Chars text(value);
+    return withSeparator(text.buffer, text.end, decimal);
+}
+
+double roundedFixed3(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const Fixed3Chars text(value);
+    double rounded = 0;
+    std::from_chars(text.buffer, text.end, rounded);
+    return rounded;
 }
 
 QString formatShortest(double value, QChar decimal)

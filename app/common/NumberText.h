@@ -27,6 +27,10 @@ bool isPlainNumber(QStringView text, QChar decimal);
 // Three decimals ("%3.3f") with the given separator; "NaN", "Inf" and "-Inf" for non-finite values.
 QString formatFixed3(double value, QChar decimal);
 
+// The value as its three-decimal text reads back: the double nearest to what formatFixed3 shows.
+// Non-finite values stay as they are.
+double roundedFixed3(double value);
+
 // The shortest text that reads back to exactly the same double, with the given separator;
 // "NaN", "Inf" and "-Inf" for non-finite values.
 QString formatShortest(double value, QChar decimal);
