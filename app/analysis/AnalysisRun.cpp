@@ -3,7 +3,7 @@
 #include "AnalysisFailure.h"
 #include "AnalysisMessages.h"
 #include "AnalysisState.h"
-#include "ResultTexts.h"
+#include "ResultTables.h"
 #include "SheetReading.h"
 #include "rt/Error.h"
 #include "sheet/Sheet.h"
@@ -95,7 +95,7 @@ void run(const Sheet &sheet, AnalysisState &state, const KestCall &kest)
     state.SheetValues = readSheetValues(sheet, state.Decimal);
     const KestOutputs outputs =
         libraryCall([&] { return kest(state.SheetValues, n, state.VariableCount, m); });
-    fillOutputTexts(state, outputs);
+    fillOutputTables(state, outputs);
     state.StatTable = statisticsTable(state);
     state.StatRowLabels = statisticsRowLabels(state.OtherTableCount);
 }

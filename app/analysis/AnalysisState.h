@@ -1,7 +1,7 @@
 // Everything one analysis run leaves for the report and the plots. Every run replaces all of it.
 #pragma once
 
-#include "TextTable.h"
+#include "NumberTable.h"
 
 #include <QChar>
 #include <QString>
@@ -24,12 +24,12 @@ struct AnalysisState {
                            static_cast<std::size_t>(variable)];
     }
 
-    // The sixteen library outputs as "%3.3f" texts, each with the output's own shape.
-    TextTable Xtz, KXw, KRR, KwR, KA, Kdsq, Kd, KCfcombo, KCicombo, KSCicombo, KChcombo, KSChcombo,
+    // The sixteen library outputs, each with the output's own shape.
+    NumberTable Xtz, KXw, KRR, KwR, KA, Kdsq, Kd, KCfcombo, KCicombo, KSCicombo, KChcombo, KSChcombo,
         Kmo, Kvar, Kstdev, Kcv;
 
     QStringList StatRowLabels; // 4(K+1): "Χt:Mean", ..., "Χ1:Mean", ... (Greek capital chi)
-    TextTable StatTable;       // 4(K+1) x a, the four statistics interleaved table by table
+    NumberTable StatTable;      // 4(K+1) x a, the four statistics interleaved table by table
 
     bool RunFailed = false;
 
@@ -39,7 +39,7 @@ struct AnalysisState {
     QString HorizontalAxisName;
     QString VerticalAxisName;
 
-    // The decimal separator the texts were written with.
+    // The decimal separator the results are shown and written with.
     QChar Decimal = u'.';
 
     bool operator==(const AnalysisState &) const = default; // runs on one sheet compare equal

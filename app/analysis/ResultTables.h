@@ -1,11 +1,10 @@
-// The library's results kept as text, as the report and the plots read them.
+// The library's results kept as numbers, as the report and the plots read them.
 #pragma once
 
-#include "TextTable.h"
+#include "NumberTable.h"
 
 #include "mx.h"
 
-#include <QChar>
 #include <QStringList>
 
 struct AnalysisState;
@@ -15,16 +14,15 @@ namespace analysis
 
 struct KestOutputs;
 
-// Every element of the output, "%3.3f" with the given separator, in a table of the output's own
-// shape; "NaN", "Inf" and "-Inf" for values that are not finite.
-TextTable outputTexts(const mxArray *output, QChar decimal);
+// Every element of the output in a table of the output's own shape.
+NumberTable outputTable(const mxArray *output);
 
-// The sixteen text tables of the state from the outputs of one kest call.
-void fillOutputTexts(AnalysisState &state, const KestOutputs &outputs);
+// The sixteen tables of the state from the outputs of one kest call.
+void fillOutputTables(AnalysisState &state, const KestOutputs &outputs);
 
 // The four statistics of every table interleaved (mean, variance, standard deviation,
 // coefficient of variation of the target, then of table 1, ...), and their row labels.
-TextTable statisticsTable(const AnalysisState &state);
+NumberTable statisticsTable(const AnalysisState &state);
 QStringList statisticsRowLabels(int otherTables);
 
 } // namespace analysis
