@@ -3,6 +3,8 @@
 #include "ReportTexts.h"
 #include "analysis/AnalysisState.h"
 
+#include <QSet>
+
 #include <optional>
 
 namespace
@@ -22,13 +24,17 @@ std::optional<double> valueAt(const NumberTable &table, int row, int column)
     return table.at(row, column);
 }
 
+// How a section's row labels are known to be: distinct by how they are made, or possibly repeated.
+enum class RowLabels { Distinct, MayRepeat };
+
 // A section's table, in which every row label meets every column label: the labels go in first,
 // then the cells by position in those lists. A label repeated in a list (two objects of one name)
 // shares the row or column it named first, whose cells then join.
 class SectionTable
 {
   public:
-    SectionTable(QChar decimal, const QStringList &rowLabels, const QStringList &columnLabels)
+    SectionTable(QChar decimal, const QStringList &rowLabels, RowLabels kind,
+                 const QStringList &columnLabels)
         : table_(decimal)
     {
         if (rowLabels.isEmpty() || columnLabels.isEmpty())
@@ -36,6 +42,10 @@ class SectionTable
         columns_.reserve(static_cast<std::size_t>(columnLabels.size()));
         for (const QString &label : columnLabels)
             columns_.push_back(table_.addColumn(label));
+        if (kind == RowLabels::Distinct) {
+            table_.appendDistinctRows(rowLabels);
+            return;
+        }
         rows_.reserve(static_cast<std::size_t>(rowLabels.size()));
         for (const QString &label : rowLabels)
             rows_.push_back(table_.addRow(label));
@@ -43,16 +53,17 @@ class SectionTable
 
     void put(int row, int column, std::optional<double> value, Form form = Form::Fixed3)
     {
-        if (value)
-            table_.put(rows_[static_cast<std::size_t>(row)],
-                       columns_[static_cast<std::size_t>(column)], *value, form);
+        if (!value)
+            return;
+        const int tableRow = rows_.empty() ? row : rows_[static_cast<std::size_t>(row)];
+        table_.put(tableRow, columns_[static_cast<std::size_t>(column)], *value, form);
     }
 
     CrossTable take() { return std::move(table_); }
 
   private:
     CrossTable table_;
-    std::vector<int> rows_;
+    std::vector<int> rows_; // each label's row where labels may repeat
     std::vector<int> columns_;
 };
 
@@ -69,6 +80,7 @@ class SectionFiller
         otherLabels_.reserve(otherRows());
         for (int i = 0; i < otherRows(); ++i)
             otherLabels_.append(u'X' + QString::number(i / m_ + 1) + u':' + objectName(m_ + i));
+        objectLabels_ = namesDistinctInEachTable() ? RowLabels::Distinct : RowLabels::MayRepeat;
     }
 
     // Sections 1 and 2: the target table, from the sheet or from a result table.
@@ -77,7 +89,7 @@ class SectionFiller
         QStringList labels;
         for (int i = 0; i < m_; ++i)
             labels.append(objectName(i));
-        SectionTable view(s_.Decimal, labels, variableLabels_);
+        SectionTable view(s_.Decimal, labels, objectLabels_, variableLabels_);
         for (int i = 0; i < m_; ++i)
             for (int j = 0; j < a_; ++j)
                 putValue(view, i, j, results, i, i, j);
@@ -95,7 +107,8 @@ class SectionFiller
                 labels.append(separatorPrefix + QString::number(i / m_ + 1) + separatorSuffix);
             labels.append(otherLabels_[i]);
         }
-        SectionTable view(s_.Decimal, labels, variableLabels_);
+        // Separators carry no colon, so they never meet an object's "Xk:" label.
+        SectionTable view(s_.Decimal, labels, objectLabels_, variableLabels_);
         for (int i = 0; i < otherRows(); ++i) {
             const int row = i + i / m_ + 1; // after its table's separator
             for (int j = 0; j < a_; ++j)
@@ -106,7 +119,7 @@ class SectionFiller
 
     CrossTable statistics() const
     {
-        SectionTable view(s_.Decimal, s_.StatRowLabels, variableLabels_);
+        SectionTable view(s_.Decimal, s_.StatRowLabels, RowLabels::MayRepeat, variableLabels_);
         for (int i = 0; i < s_.StatRowLabels.size(); ++i)
             for (int j = 0; j < a_; ++j)
                 view.put(i, j, valueAt(s_.StatTable, i, j));
@@ -119,7 +132,7 @@ class SectionFiller
         for (int k = 1; k <= K_; ++k)
             for (int q = 1; q <= a_; ++q)
                 labels.append(QStringLiteral("X%1:%2").arg(k).arg(q));
-        SectionTable view(s_.Decimal, labels, variableLabels_);
+        SectionTable view(s_.Decimal, labels, RowLabels::Distinct, variableLabels_);
         for (int row = 0; row < K_ * a_; ++row)
             for (int j = 0; j < a_; ++j)
                 view.put(row, j, valueAt(s_.KRR, row, j));
@@ -131,7 +144,8 @@ class SectionFiller
         QStringList columns;
         for (int k = 1; k <= K_; ++k)
             columns.append(QStringLiteral("X%1-Xt").arg(k));
-        SectionTable view(s_.Decimal, {QStringLiteral("d^2"), QStringLiteral("d")}, columns);
+        SectionTable view(s_.Decimal, {QStringLiteral("d^2"), QStringLiteral("d")},
+                          RowLabels::Distinct, columns);
         for (int k = 0; k < K_; ++k) {
             view.put(0, k, valueAt(s_.Kdsq, k, 0));
             view.put(1, k, valueAt(s_.Kd, k, 0));
@@ -145,7 +159,8 @@ class SectionFiller
         for (int k = 1; k <= K_; ++k)
             for (int j = 1; j <= a_; ++j)
                 labels.append(QStringLiteral("Xt(%1), X%2R(%1)").arg(j).arg(k));
-        SectionTable view(s_.Decimal, labels, {QStringLiteral("r"), significance});
+        SectionTable view(s_.Decimal, labels, RowLabels::Distinct,
+                          {QStringLiteral("r"), significance});
         for (int q = 0; q < K_ * a_; ++q)
             for (int c = 0; c < 2; ++c)
                 view.put(q, c, valueAt(s_.KCfcombo, q, c));
@@ -161,7 +176,7 @@ class SectionFiller
             for (int i = 1; i <= count; ++i)
                 labels.append(labelPattern.arg(i).arg(k));
         SectionTable view(
-            s_.Decimal, labels,
+            s_.Decimal, labels, RowLabels::Distinct,
             {QStringLiteral("r"), significance, QStringLiteral("rho"), secondSignificance});
         for (int q = 0; q < K_ * count; ++q)
             for (int c = 0; c < 2; ++c) {
@@ -173,6 +188,22 @@ class SectionFiller
 
   private:
     int otherRows() const { return m_ > 0 ? std::max(0, n_ - m_) : 0; }
+
+    // Whether no table, the target included, names two of its objects alike: then every row
+    // label of the object sections is distinct.
+    bool namesDistinctInEachTable() const
+    {
+        QSet<QString> names;
+        for (int i = 0; i < m_ + otherRows(); ++i) {
+            if (i % m_ == 0)
+                names.clear();
+            const QString name = objectName(i);
+            if (names.contains(name))
+                return false;
+            names.insert(name);
+        }
+        return true;
+    }
 
     QString objectName(int index) const
     {
@@ -208,6 +239,7 @@ class SectionFiller
     int n_, a_, m_, K_;
     QStringList variableLabels_;
     QStringList otherLabels_;
+    RowLabels objectLabels_;
 };
 
 } // namespace

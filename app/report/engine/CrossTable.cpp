@@ -13,18 +13,22 @@ int CrossTable::addRow(const QString &label)
     // Values come row by row: most adds go to the row of the add before.
     if (!rowLabels_.empty() && rowLabels_.back() == label)
         return rowCount() - 1;
+    indexRows();
     const auto found = rowByLabel_.constFind(label);
     if (found != rowByLabel_.constEnd())
         return found.value();
     const int row = rowCount();
     rowByLabel_.insert(label, row);
     rowLabels_.push_back(label);
-    const std::size_t cells = rowLabels_.size() * stride_;
-    kinds_.resize(cells, CellKind::Empty);
-    numbers_.resize(cells);
-    if (!texts_.empty())
-        texts_.resize(cells);
+    indexedRows_ = rowCount();
+    resizeCells();
     return row;
+}
+
+void CrossTable::appendDistinctRows(const QStringList &labels)
+{
+    rowLabels_.insert(rowLabels_.end(), labels.begin(), labels.end());
+    resizeCells();
 }
 
 int CrossTable::addColumn(const QString &label)
@@ -114,6 +118,25 @@ void CrossTable::widen(std::size_t columns)
     kinds_ = std::move(kinds);
     numbers_ = std::move(numbers);
     texts_ = std::move(texts);
+}
+
+void CrossTable::resizeCells()
+{
+    const std::size_t cells = rowLabels_.size() * stride_;
+    kinds_.resize(cells, CellKind::Empty);
+    numbers_.resize(cells);
+    if (!texts_.empty())
+        texts_.resize(cells);
+}
+
+// A label names the first row it was given to.
+void CrossTable::indexRows()
+{
+    for (; indexedRows_ < rowCount(); ++indexedRows_) {
+        const QString &label = rowLabels_[static_cast<std::size_t>(indexedRows_)];
+        if (!rowByLabel_.contains(label))
+            rowByLabel_.insert(label, indexedRows_);
+    }
 }
 
 QString CrossTable::numberText(double number, CellKind kind) const

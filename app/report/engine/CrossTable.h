@@ -11,6 +11,7 @@
 #include <QChar>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,9 @@ class CrossTable
     // The row or column of the label, added at the end if the label is new.
     int addRow(const QString &label);
     int addColumn(const QString &label);
+    // Rows at the end for labels the caller knows to be new and distinct, looked up nowhere: a
+    // section of half a million rows would otherwise spend most of its making in a hash.
+    void appendDistinctRows(const QStringList &labels);
     void put(int row, int column, double number, NumberForm form);
     void put(int row, int column, const QString &text);
 
@@ -55,13 +59,16 @@ class CrossTable
         return static_cast<std::size_t>(row) * stride_ + static_cast<std::size_t>(column);
     }
     void widen(std::size_t columns);
+    void resizeCells();
+    void indexRows();
     QString numberText(double number, CellKind kind) const;
     void storeText(std::size_t cell, QString text);
 
     QChar decimal_ = u'.';
     std::vector<QString> rowLabels_;
     std::vector<QString> columnLabels_;
-    QHash<QString, int> rowByLabel_;
+    QHash<QString, int> rowByLabel_; // of the first indexedRows_ rows, completed on a lookup
+    int indexedRows_ = 0;
     QHash<QString, int> columnByLabel_;
 
     // The cells row by row, stride_ to a row; a number or a text according to its kind. The texts

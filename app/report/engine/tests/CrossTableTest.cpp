@@ -52,3 +52,19 @@ TEST(CrossTable, AColumnAddedAfterTheRowsKeepsEveryCellInPlace)
     EXPECT_EQ(byIndex, byLabel);
     EXPECT_EQ(byIndex.cell(r0, second), "");
 }
+
+TEST(CrossTable, RowsAppendedWithoutLookupAreFoundByLaterAdds)
+{
+    CrossTable t;
+    const int x = t.addColumn("x");
+    t.appendDistinctRows({"a", "b", "c"});
+    t.put(1, x, 2.5, CrossTable::NumberForm::Shortest);
+    t.add("b", "x", "more");
+    t.add("a", "y", "1");
+    t.add("d", "x", "4");
+    EXPECT_EQ(t.rowCount(), 4);
+    EXPECT_EQ(t.addRow("c"), 2);
+    EXPECT_EQ(t.cell(1, x), "2.5 / more");
+    EXPECT_EQ(t.cell(0, 1), "1");
+    EXPECT_EQ(t.rowLabel(3), "d");
+}
