@@ -79,11 +79,11 @@ QString CrossTable::cell(int row, int column) const
     }
 }
 
-void CrossTable::appendRow(const QString &label, std::vector<QString> cells)
+void CrossTable::appendRow(const QString &label, const std::vector<QString> &cells)
 {
     const int row = addRow(label);
     for (std::size_t c = 0; c < cells.size() && c < columnLabels_.size(); ++c)
-        put(row, static_cast<int>(c), std::move(cells[c]));
+        put(row, static_cast<int>(c), cells[c]);
 }
 
 bool CrossTable::operator==(const CrossTable &other) const

@@ -47,7 +47,7 @@ class CrossTable
     QString cell(int row, int column) const;
 
     // For a table read back from a saved report: a row of texts, as many as there are columns.
-    void appendRow(const QString &label, std::vector<QString> cells);
+    void appendRow(const QString &label, const std::vector<QString> &cells);
 
     bool operator==(const CrossTable &other) const;
 
