@@ -93,9 +93,8 @@ void run(const Sheet &sheet, AnalysisState &state, const KestCall &kest)
     state.VerticalAxisName = sheet.columnName(state.VerticalAxis);
 
     state.SheetValues = readSheetValues(sheet, state.Decimal);
-    const KestOutputs outputs =
-        libraryCall([&] { return kest(state.SheetValues, n, state.VariableCount, m); });
-    fillOutputTables(state, outputs);
+    fillOutputTables(
+        state, libraryCall([&] { return kest(state.SheetValues, n, state.VariableCount, m); }));
     state.StatTable = statisticsTable(state);
     state.StatRowLabels = statisticsRowLabels(state.OtherTableCount);
 }

@@ -30,15 +30,17 @@ NumberTable outputTable(const mxArray *output)
     return table;
 }
 
-void fillOutputTables(AnalysisState &state, const KestOutputs &outputs)
+void fillOutputTables(AnalysisState &state, KestOutputs &&outputs)
 {
     const std::array<NumberTable *, KestOutputs::Count> tables{
         &state.Xtz,      &state.KXw,       &state.KRR,      &state.KwR,
         &state.KA,       &state.Kdsq,      &state.Kd,       &state.KCfcombo,
         &state.KCicombo, &state.KSCicombo, &state.KChcombo, &state.KSChcombo,
         &state.Kmo,      &state.Kvar,      &state.Kstdev,   &state.Kcv};
-    for (std::size_t i = 0; i < KestOutputs::Count; ++i)
+    for (std::size_t i = 0; i < KestOutputs::Count; ++i) {
         *tables[i] = outputTable(outputs.arrays[i].get());
+        outputs.arrays[i].reset();
+    }
 }
 
 NumberTable statisticsTable(const AnalysisState &state)

@@ -17,8 +17,9 @@ struct KestOutputs;
 // Every element of the output in a table of the output's own shape.
 NumberTable outputTable(const mxArray *output);
 
-// The sixteen tables of the state from the outputs of one kest call.
-void fillOutputTables(AnalysisState &state, const KestOutputs &outputs);
+// The sixteen tables of the state from the outputs of one kest call. Each output is let go as
+// soon as it is kept, so that the results are never held twice.
+void fillOutputTables(AnalysisState &state, KestOutputs &&outputs);
 
 // The four statistics of every table interleaved (mean, variance, standard deviation,
 // coefficient of variation of the target, then of table 1, ...), and their row labels.
