@@ -3,7 +3,7 @@
 #include "AnalysisFailure.h"
 #include "AnalysisMessages.h"
 #include "AnalysisState.h"
-#include "ResultTexts.h"
+#include "ResultTables.h"
 #include "RunCancelled.h"
 #include "SheetReading.h"
 #include "rt/Error.h"
@@ -107,9 +107,8 @@ void run(const Sheet &sheet, const AnalysisRequest &request, AnalysisState &stat
     state.VerticalAxisName = sheet.columnName(state.VerticalAxis);
 
     state.SheetValues = readSheetValues(sheet, state.Decimal);
-    const KestOutputs outputs =
-        libraryCall([&] { return kest(state.SheetValues, n, state.VariableCount, m); });
-    fillOutputTexts(state, outputs);
+    fillOutputTables(
+        state, libraryCall([&] { return kest(state.SheetValues, n, state.VariableCount, m); }));
     state.StatTable = statisticsTable(state);
     state.StatRowLabels = statisticsRowLabels(state.OtherTableCount);
     state.Permutations = permutationTest(state, request, progress);

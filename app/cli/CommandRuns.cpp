@@ -43,8 +43,12 @@ void checkAxes(const CommandLine &line, const Sheet &sheet)
         throw CommandFailure(ExitCode::WrongUsage, analysis::messages::AxisOutOfRange.arg(a));
 }
 
-AnalysisState analyse(const CommandLine &line, const Sheet &sheet, QChar decimal)
+// The sheet goes once analysed: the outputs need only the state, and a big sheet's texts would
+// otherwise stay in memory while they are written.
+AnalysisState analyse(const CommandLine &line, QChar decimal)
 {
+    const Sheet sheet = readInput(line, decimal);
+    checkAxes(line, sheet);
     const analysis::AnalysisLibraries libraries;
     AnalysisState state;
     analysis::AnalysisRequest request;
@@ -84,10 +88,7 @@ void writePlot(const AnalysisState &state, plots::PlotKind kind, const PlotOutpu
 
 void runBatch(const CommandLine &line)
 {
-    const QChar decimal = decimalOf(line);
-    const Sheet sheet = readInput(line, decimal);
-    checkAxes(line, sheet);
-    const AnalysisState state = analyse(line, sheet, decimal);
+    const AnalysisState state = analyse(line, decimalOf(line));
 
     StagedOutputs outputs;
     if (line.report)

@@ -76,11 +76,25 @@ QString nonFiniteText(double value)
 
 QString withSeparator(const char *begin, const char *end, QChar decimal)
 {
-    QString text = QString::fromLatin1(begin, end - begin);
-    if (decimal != u'.')
-        text.replace(u'.', decimal);
+    QString text(end - begin, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char *c = begin; c != end; ++c)
+        *out++ = *c == '.' ? decimal : QChar::fromLatin1(*c);
     return text;
 }
+
+// "%.*f" of a finite value: printf's rounding of the exact binary value, as to_chars rounds it.
+// The largest double has 309 digits before the point.
+struct FixedChars {
+    FixedChars(double value, int decimals)
+        : end(std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                            decimals)
+                  .ptr)
+    {
+    }
+    char buffer[400];
+    char *end;
+};
 
 QChar initialSeparator()
 {
@@ -142,11 +156,18 @@ QString formatFixed(double value, int decimals, QChar decimal)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value);
-    // The largest double has 309 digits before the point.
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return withSeparator(buffer, result.ptr, decimal);
+    const FixedChars text(value, decimals);
+    return withSeparator(text.buffer, text.end, decimal);
+}
+
+double roundedFixed3(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const FixedChars text(value, 3);
+    double rounded = 0;
+    std::from_chars(text.buffer, text.end, rounded);
+    return rounded;
 }
 
 QString formatShortest(double value, QChar decimal)

@@ -30,6 +30,10 @@ QString formatFixed3(double value, QChar decimal);
 // The same with `decimals` decimals (0 to 17).
 QString formatFixed(double value, int decimals, QChar decimal);
 
+// The value as its three-decimal text reads back: the double nearest to what formatFixed3 shows.
+// Non-finite values stay as they are.
+double roundedFixed3(double value);
+
 // The shortest text that reads back to exactly the same double, with the given separator;
 // "NaN", "Inf" and "-Inf" for non-finite values.
 QString formatShortest(double value, QChar decimal);

@@ -20,7 +20,7 @@ constexpr double kPlotScale = 1000;
 constexpr double kAnnotationMinimumWidth = 85;
 constexpr double kAnnotationLineHeight = 15;
 
-std::optional<QString> cellText(const TextTable &table, int row, int column)
+std::optional<double> valueAt(const NumberTable &table, int row, int column)
 {
     if (row < 0 || row >= table.rows() || column < 0 || column >= table.columns())
         return std::nullopt;
@@ -28,30 +28,28 @@ std::optional<QString> cellText(const TextTable &table, int row, int column)
 }
 
 // Element i of a table that holds one value per table, in a row or in a column.
-std::optional<QString> vectorText(const TextTable &table, int index)
+std::optional<double> vectorValue(const NumberTable &table, int index)
 {
-    return table.rows() == 1 ? cellText(table, 0, index) : cellText(table, index, 0);
+    return table.rows() == 1 ? valueAt(table, 0, index) : valueAt(table, index, 0);
 }
 
-// A plotted coordinate: the result's text read back as a number and scaled. Texts of values that
-// were not finite ("NaN", "Inf") give none, and their points are left out.
-std::optional<double> coordinate(const std::optional<QString> &text, QChar decimal)
+// A plotted coordinate: the result as the report shows it, in three decimals, and scaled. Values
+// that are not finite give none, and their points are left out.
+std::optional<double> coordinate(std::optional<double> value)
 {
-    if (!text)
+    if (!value)
         return std::nullopt;
-    const std::optional<double> value = numbertext::parseNumber(*text, decimal);
-    if (!value || !std::isfinite(*value * kPlotScale))
+    const double scaled = numbertext::roundedFixed3(*value) * kPlotScale;
+    if (!std::isfinite(scaled))
         return std::nullopt;
-    return *value * kPlotScale;
+    return scaled;
 }
 
-void addPointFromRow(PointSeries &series, const TextTable &table, int row,
+void addPointFromRow(PointSeries &series, const NumberTable &table, int row,
                      const AnalysisState &state, const QString &label, const PointObject &object)
 {
-    const std::optional<double> x =
-        coordinate(cellText(table, row, state.HorizontalAxis - 1), state.Decimal);
-    const std::optional<double> y =
-        coordinate(cellText(table, row, state.VerticalAxis - 1), state.Decimal);
+    const std::optional<double> x = coordinate(valueAt(table, row, state.HorizontalAxis - 1));
+    const std::optional<double> y = coordinate(valueAt(table, row, state.VerticalAxis - 1));
     if (x && y)
         series.addPoint(*x, *y, label, QColor(), object);
 }
@@ -72,9 +70,10 @@ PointObject objectOf(const AnalysisState &state, int firstRow, int i)
 
 QString distanceLine(const AnalysisState &state, int k)
 {
+    const std::optional<double> d = vectorValue(state.Kd, k - 1);
     return QStringLiteral("X%1-Xt = %2")
         .arg(k)
-        .arg(vectorText(state.Kd, k - 1).value_or(QString()));
+        .arg(d ? numbertext::formatFixed3(*d, state.Decimal) : QString());
 }
 
 } // namespace
@@ -110,7 +109,7 @@ void AddPointSeriesX(PlotChart &chart, const AnalysisState &state)
     const int K = state.OtherTableCount;
     QStringList distances;
     for (int k = 1; k <= K; ++k) {
-        if (const std::optional<double> x = coordinate(vectorText(state.Kd, k - 1), state.Decimal))
+        if (const std::optional<double> x = coordinate(vectorValue(state.Kd, k - 1)))
             series.addPoint(*x, 0, QStringLiteral("X%1").arg(k));
         distances.append(distanceLine(state, k));
     }

@@ -2,22 +2,70 @@
 
 #include "ReportTexts.h"
 #include "analysis/AnalysisState.h"
-#include "common/NumberText.h"
+
+#include <QSet>
+
+#include <optional>
 
 namespace
 {
+
+using Form = CrossTable::NumberForm;
 
 const QString significance = QStringLiteral("Sig. (2-tailed)");
 // The trailing blank keeps the second significance column apart from the first.
 const QString secondSignificance = QStringLiteral("Sig. (2-tailed) ");
 
-// A cell of a result table; an empty text where the table is smaller than the counts promise.
-QString textAt(const TextTable &table, int row, int column)
+// A cell of a result table; none where the table is smaller than the counts promise.
+std::optional<double> valueAt(const NumberTable &table, int row, int column)
 {
     if (row < 0 || column < 0 || row >= table.rows() || column >= table.columns())
-        return {};
+        return std::nullopt;
     return table.at(row, column);
 }
+
+// How a section's row labels are known to be: distinct by how they are made, or possibly repeated.
+enum class RowLabels { Distinct, MayRepeat };
+
+// A section's table, in which every row label meets every column label: the labels go in first,
+// then the cells by position in those lists. A label repeated in a list (two objects of one name)
+// shares the row or column it named first, whose cells then join.
+class SectionTable
+{
+  public:
+    SectionTable(QChar decimal, const QStringList &rowLabels, RowLabels kind,
+                 const QStringList &columnLabels)
+        : table_(decimal)
+    {
+        if (rowLabels.isEmpty() || columnLabels.isEmpty())
+            return; // no cell, so no label either
+        columns_.reserve(static_cast<std::size_t>(columnLabels.size()));
+        for (const QString &label : columnLabels)
+            columns_.push_back(table_.addColumn(label));
+        if (kind == RowLabels::Distinct) {
+            table_.appendDistinctRows(rowLabels);
+            return;
+        }
+        rows_.reserve(static_cast<std::size_t>(rowLabels.size()));
+        for (const QString &label : rowLabels)
+            rows_.push_back(table_.addRow(label));
+    }
+
+    void put(int row, int column, std::optional<double> value, Form form = Form::Fixed3)
+    {
+        if (!value)
+            return;
+        const int tableRow = rows_.empty() ? row : rows_[static_cast<std::size_t>(row)];
+        table_.put(tableRow, columns_[static_cast<std::size_t>(column)], *value, form);
+    }
+
+    CrossTable take() { return std::move(table_); }
+
+  private:
+    CrossTable table_;
+    std::vector<int> rows_; // each label's row where labels may repeat
+    std::vector<int> columns_;
+};
 
 class SectionFiller
 {
@@ -26,72 +74,83 @@ class SectionFiller
         : s_(state), n_(state.ObjectCount), a_(state.VariableCount), m_(state.RowsPerTable),
           K_(state.OtherTableCount)
     {
+        for (int j = 0; j < a_; ++j)
+            variableLabels_.append(variableName(j));
         // "X" k ":" object, shared by the four views of the other tables.
-        otherLabels_.reserve(static_cast<std::size_t>(otherRows()));
+        otherLabels_.reserve(otherRows());
         for (int i = 0; i < otherRows(); ++i)
-            otherLabels_.push_back(u'X' + QString::number(i / m_ + 1) + u':' + objectName(m_ + i));
+            otherLabels_.append(u'X' + QString::number(i / m_ + 1) + u':' + objectName(m_ + i));
+        objectLabels_ = namesDistinctInEachTable() ? RowLabels::Distinct : RowLabels::MayRepeat;
     }
 
     // Sections 1 and 2: the target table, from the sheet or from a result table.
-    CrossTable targetTable(const TextTable *texts) const
+    CrossTable targetTable(const NumberTable *results) const
     {
-        CrossTable view;
+        QStringList labels;
+        for (int i = 0; i < m_; ++i)
+            labels.append(objectName(i));
+        SectionTable view(s_.Decimal, labels, objectLabels_, variableLabels_);
         for (int i = 0; i < m_; ++i)
             for (int j = 0; j < a_; ++j)
-                view.add(objectName(i), variableName(j),
-                         texts ? textAt(*texts, i, j) : sheetNumber(i, j));
-        return view;
+                putValue(view, i, j, results, i, i, j);
+        return view.take();
     }
 
     // Sections 3, 4, 7, 8: the other tables stacked, each after a separator row of its own.
-    CrossTable otherTables(const TextTable *texts, const QString &separatorPrefix,
+    CrossTable otherTables(const NumberTable *results, const QString &separatorPrefix,
                            const QString &separatorSuffix) const
     {
-        CrossTable view;
+        QStringList labels;
+        labels.reserve(otherRows() + K_);
         for (int i = 0; i < otherRows(); ++i) {
-            const int k = i / m_ + 1;
-            if (i % m_ == 0) {
-                const QString separator = separatorPrefix + QString::number(k) + separatorSuffix;
-                for (int j = 0; j < a_; ++j)
-                    view.add(separator, variableName(j), QString());
-            }
-            const QString &label = otherLabels_[static_cast<std::size_t>(i)];
-            for (int j = 0; j < a_; ++j)
-                view.add(label, variableName(j),
-                         texts ? textAt(*texts, i, j) : sheetNumber(m_ + i, j));
+            if (i % m_ == 0)
+                labels.append(separatorPrefix + QString::number(i / m_ + 1) + separatorSuffix);
+            labels.append(otherLabels_[i]);
         }
-        return view;
+        // Separators carry no colon, so they never meet an object's "Xk:" label.
+        SectionTable view(s_.Decimal, labels, objectLabels_, variableLabels_);
+        for (int i = 0; i < otherRows(); ++i) {
+            const int row = i + i / m_ + 1; // after its table's separator
+            for (int j = 0; j < a_; ++j)
+                putValue(view, row, j, results, i, m_ + i, j);
+        }
+        return view.take();
     }
 
     CrossTable statistics() const
     {
-        CrossTable view;
+        SectionTable view(s_.Decimal, s_.StatRowLabels, RowLabels::MayRepeat, variableLabels_);
         for (int i = 0; i < s_.StatRowLabels.size(); ++i)
             for (int j = 0; j < a_; ++j)
-                view.add(s_.StatRowLabels[i], variableName(j), textAt(s_.StatTable, i, j));
-        return view;
+                view.put(i, j, valueAt(s_.StatTable, i, j));
+        return view.take();
     }
 
     CrossTable rotations() const
     {
-        CrossTable view;
+        QStringList labels;
         for (int k = 1; k <= K_; ++k)
             for (int q = 1; q <= a_; ++q)
-                for (int j = 0; j < a_; ++j)
-                    view.add(QStringLiteral("X%1:%2").arg(k).arg(q), variableName(j),
-                             textAt(s_.KRR, (k - 1) * a_ + q - 1, j));
-        return view;
+                labels.append(QStringLiteral("X%1:%2").arg(k).arg(q));
+        SectionTable view(s_.Decimal, labels, RowLabels::Distinct, variableLabels_);
+        for (int row = 0; row < K_ * a_; ++row)
+            for (int j = 0; j < a_; ++j)
+                view.put(row, j, valueAt(s_.KRR, row, j));
+        return view.take();
     }
 
     CrossTable distances() const
     {
-        CrossTable view;
-        for (int k = 1; k <= K_; ++k) {
-            const QString column = QStringLiteral("X%1-Xt").arg(k);
-            view.add(QStringLiteral("d^2"), column, textAt(s_.Kdsq, k - 1, 0));
-            view.add(QStringLiteral("d"), column, textAt(s_.Kd, k - 1, 0));
+        QStringList columns;
+        for (int k = 1; k <= K_; ++k)
+            columns.append(QStringLiteral("X%1-Xt").arg(k));
+        SectionTable view(s_.Decimal, {QStringLiteral("d^2"), QStringLiteral("d")},
+                          RowLabels::Distinct, columns);
+        for (int k = 0; k < K_; ++k) {
+            view.put(0, k, valueAt(s_.Kdsq, k, 0));
+            view.put(1, k, valueAt(s_.Kd, k, 0));
         }
-        return view;
+        return view.take();
     }
 
     // Section 13: for each table its d^2, the permutations that fit at least as well, and p.
@@ -119,36 +178,55 @@ class SectionFiller
 
     CrossTable homologousColumns() const
     {
-        CrossTable view;
+        QStringList labels;
         for (int k = 1; k <= K_; ++k)
-            for (int j = 1; j <= a_; ++j) {
-                const int q = (k - 1) * a_ + j - 1;
-                const QString label = QStringLiteral("Xt(%1), X%2R(%1)").arg(j).arg(k);
-                view.add(label, QStringLiteral("r"), textAt(s_.KCfcombo, q, 0));
-                view.add(label, significance, textAt(s_.KCfcombo, q, 1));
-            }
-        return view;
+            for (int j = 1; j <= a_; ++j)
+                labels.append(QStringLiteral("Xt(%1), X%2R(%1)").arg(j).arg(k));
+        SectionTable view(s_.Decimal, labels, RowLabels::Distinct,
+                          {QStringLiteral("r"), significance});
+        for (int q = 0; q < K_ * a_; ++q)
+            for (int c = 0; c < 2; ++c)
+                view.put(q, c, valueAt(s_.KCfcombo, q, c));
+        return view.take();
     }
 
     // Sections 11 and 12: Pearson and Spearman coefficients side by side.
-    CrossTable pairedCorrelations(int count, const QString &labelPattern, const TextTable &pearson,
-                                  const TextTable &spearman) const
+    CrossTable pairedCorrelations(int count, const QString &labelPattern,
+                                  const NumberTable &pearson, const NumberTable &spearman) const
     {
-        CrossTable view;
+        QStringList labels;
         for (int k = 1; k <= K_; ++k)
-            for (int i = 1; i <= count; ++i) {
-                const int q = (k - 1) * count + i - 1;
-                const QString label = labelPattern.arg(i).arg(k);
-                view.add(label, QStringLiteral("r"), textAt(pearson, q, 0));
-                view.add(label, significance, textAt(pearson, q, 1));
-                view.add(label, QStringLiteral("rho"), textAt(spearman, q, 0));
-                view.add(label, secondSignificance, textAt(spearman, q, 1));
+            for (int i = 1; i <= count; ++i)
+                labels.append(labelPattern.arg(i).arg(k));
+        SectionTable view(
+            s_.Decimal, labels, RowLabels::Distinct,
+            {QStringLiteral("r"), significance, QStringLiteral("rho"), secondSignificance});
+        for (int q = 0; q < K_ * count; ++q)
+            for (int c = 0; c < 2; ++c) {
+                view.put(q, c, valueAt(pearson, q, c));
+                view.put(q, 2 + c, valueAt(spearman, q, c));
             }
-        return view;
+        return view.take();
     }
 
   private:
     int otherRows() const { return m_ > 0 ? std::max(0, n_ - m_) : 0; }
+
+    // Whether no table, the target included, names two of its objects alike: then every row
+    // label of the object sections is distinct.
+    bool namesDistinctInEachTable() const
+    {
+        QSet<QString> names;
+        for (int i = 0; i < m_ + otherRows(); ++i) {
+            if (i % m_ == 0)
+                names.clear();
+            const QString name = objectName(i);
+            if (names.contains(name))
+                return false;
+            names.insert(name);
+        }
+        return true;
+    }
 
     QString objectName(int index) const
     {
@@ -161,18 +239,30 @@ class SectionFiller
                                                : QString::number(index + 1);
     }
 
-    QString sheetNumber(int object, int variable) const
+    // A result in three decimals, or without results the sheet's own number in its shortest form.
+    void putValue(SectionTable &view, int row, int column, const NumberTable *results,
+                  int resultRow, int object, int variable) const
+    {
+        if (results)
+            view.put(row, column, valueAt(*results, resultRow, variable));
+        else
+            view.put(row, column, sheetValue(object, variable), Form::Shortest);
+    }
+
+    std::optional<double> sheetValue(int object, int variable) const
     {
         const auto at = static_cast<std::size_t>(object) * static_cast<std::size_t>(a_) +
                         static_cast<std::size_t>(variable);
         if (at >= s_.SheetValues.size())
-            return {};
-        return numbertext::formatShortest(s_.SheetValues[at], s_.Decimal);
+            return std::nullopt;
+        return s_.SheetValues[at];
     }
 
     const AnalysisState &s_;
     int n_, a_, m_, K_;
-    std::vector<QString> otherLabels_;
+    QStringList variableLabels_;
+    QStringList otherLabels_;
+    RowLabels objectLabels_;
 };
 
 } // namespace

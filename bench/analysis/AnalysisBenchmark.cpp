@@ -4,7 +4,7 @@
 #include "analysis/AnalysisRun.h"
 #include "analysis/AnalysisState.h"
 #include "analysis/LibraryCalls.h"
-#include "analysis/ResultTexts.h"
+#include "analysis/ResultTables.h"
 #include "sheet/Sheet.h"
 
 #include <benchmark/benchmark.h>
@@ -67,8 +67,8 @@ void BM_SheetToAnalysisState(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * tables * m);
 }
 
-// The parts of a run on their own: the library call, and the writing of one of its largest
-// outputs ((n - m) x a) as text.
+// The parts of a run on their own: the library call, and the keeping of one of its largest
+// outputs ((n - m) x a) in the state.
 void BM_KestCallAlone(benchmark::State &state)
 {
     const int tables = static_cast<int>(state.range(0));
@@ -81,7 +81,7 @@ void BM_KestCallAlone(benchmark::State &state)
         benchmark::DoNotOptimize(analysis::CallKest(read.SheetValues, tables * m, a, m));
 }
 
-void BM_OutputAsText(benchmark::State &state)
+void BM_OutputKept(benchmark::State &state)
 {
     const auto rows = static_cast<std::size_t>(state.range(0));
     const auto columns = static_cast<std::size_t>(state.range(1));
@@ -91,7 +91,7 @@ void BM_OutputAsText(benchmark::State &state)
     for (std::size_t i = 0; i < rows * columns; ++i)
         mxGetPr(output.get())[i] = normal(random);
     for (auto _ : state)
-        benchmark::DoNotOptimize(analysis::outputTexts(output.get(), u','));
+        benchmark::DoNotOptimize(analysis::outputTable(output.get()));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows * columns));
 }
 
@@ -106,7 +106,7 @@ BENCHMARK(BM_KestCallAlone)
     ->Args({1000, 500, 10})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
-BENCHMARK(BM_OutputAsText)
+BENCHMARK(BM_OutputKept)
     ->ArgNames({"rows", "a"})
     ->Args({499500, 10})
     ->Unit(benchmark::kMillisecond);

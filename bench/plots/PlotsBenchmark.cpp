@@ -2,7 +2,6 @@
 // redraw (each step of panning or zooming) should stay well under a tenth of a second, and with
 // a thousand placed labels and their arrows well under a quarter of a second.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
-#include "common/NumberText.h"
 #include "plots/PlotChart.h"
 #include "plots/PlotFilling.h"
 
@@ -22,15 +21,15 @@ AnalysisState manyPoints(int m)
     state.RowsPerTable = m;
     state.OtherTableCount = 1;
     state.VariableCount = 2;
-    state.Xtz = TextTable(m, 2);
-    state.KwR = TextTable(m, 2);
+    state.Xtz = NumberTable(m, 2);
+    state.KwR = NumberTable(m, 2);
     for (int i = 0; i < m; ++i) {
         const double angle = i * 0.618;
         const double radius = std::sqrt(static_cast<double>(i) / m) * 3;
         for (int j = 0; j < 2; ++j) {
             const double value = radius * (j == 0 ? std::cos(angle) : std::sin(angle));
-            state.Xtz.set(i, j, numbertext::formatFixed3(value, u'.'));
-            state.KwR.set(i, j, numbertext::formatFixed3(value * 0.9 + 0.05, u'.'));
+            state.Xtz.set(i, j, value);
+            state.KwR.set(i, j, value * 0.9 + 0.05);
         }
     }
     return state;

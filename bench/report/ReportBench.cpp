@@ -58,6 +58,36 @@ void BM_PrepareReport(benchmark::State &bench)
 BENCHMARK(BM_PrepareReport)->Args({100, 50, 10})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareReport)->Args({1000, 500, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The twelve sections' cross tables from the state's numbers, built by index.
+void BM_BuildContent(benchmark::State &bench)
+{
+    const AnalysisState &state =
+        stateOf(int(bench.range(0)), int(bench.range(1)), int(bench.range(2)));
+    qint64 cells = 0;
+    for (auto _ : bench) {
+        const ReportContent content = buildReportContent(state);
+        cells = 0;
+        for (const ReportSection &section : content.sections)
+            cells += qint64(section.table.rowCount()) * section.table.columnCount();
+    }
+    bench.counters["cells"] = double(cells);
+}
+BENCHMARK(BM_BuildContent)->Args({1000, 500, 10})->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The command line's --report out.csv after the run: content, pages, and the file.
+void BM_CsvFromState(benchmark::State &bench)
+{
+    const AnalysisState &state =
+        stateOf(int(bench.range(0)), int(bench.range(1)), int(bench.range(2)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.csv");
+    for (auto _ : bench)
+        exportReportFile(state, ExportFormat::Csv, path);
+    bench.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_CsvFromState)->Args({100, 50, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvFromState)->Args({1000, 500, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // What the preview does to show a page: its texts, drawn at 100 %.
 void BM_DrawPage(benchmark::State &bench)
 {

@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <cmath>
+
 namespace analysis
 {
 namespace
@@ -185,7 +187,7 @@ TEST_F(AnalysisDialogTest, TheRunReadsAndWritesWithTheProgramsDecimalSeparator)
     clickOk();
     EXPECT_TRUE(prompter.shown().isEmpty());
     EXPECT_EQ(commands.state().Decimal, u',');
-    EXPECT_TRUE(commands.state().Xtz.at(0, 0).contains(u','));
+    EXPECT_TRUE(std::isfinite(commands.state().Xtz.at(0, 0)));
 }
 
 TEST_F(AnalysisDialogTest, FailedRunsShowTheirBoxAndNoResults)

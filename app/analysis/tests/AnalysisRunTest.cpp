@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace analysis
 {
@@ -58,7 +59,7 @@ class AnalysisRunTest : public ::testing::Test
 };
 
 // Column j of the rows first .. first + m - 1, standardised (divisor m - 1), as the library's
-// target or table would be, then written as the run writes it.
+// target or table would be, then written as the report writes it.
 QString standardised(const Sheet &sheet, int first, int m, int j, int i)
 {
     double mean = 0;
@@ -82,7 +83,7 @@ TEST_F(AnalysisRunTest, NineObjectsInThreeTablesSplitIntoTargetAndTwoTables)
     EXPECT_EQ(state.RowsPerTable, 3);
     EXPECT_EQ(state.OtherTableCount, 2);
     // Each output in its own shape.
-    const std::vector<std::tuple<const TextTable *, int, int>> shapes{
+    const std::vector<std::tuple<const NumberTable *, int, int>> shapes{
         {&state.Xtz, 3, 4},       {&state.KXw, 6, 4},       {&state.KRR, 8, 4},
         {&state.KwR, 6, 4},       {&state.KA, 6, 4},        {&state.Kdsq, 2, 1},
         {&state.Kd, 2, 1},        {&state.KCfcombo, 8, 2},  {&state.KCicombo, 6, 2},
@@ -94,11 +95,12 @@ TEST_F(AnalysisRunTest, NineObjectsInThreeTablesSplitIntoTargetAndTwoTables)
         EXPECT_EQ(table->columns(), columns);
     }
     // The target is the first three rows; the tables follow in sheet order.
+    const auto shown = [](double value) { return numbertext::formatFixed3(value, u'.'); };
     for (int i = 0; i < 3; ++i) {
         for (int j = 1; j <= 4; ++j) {
-            EXPECT_EQ(state.Xtz.at(i, j - 1), standardised(sheet, 1, 3, j, i));
-            EXPECT_EQ(state.KXw.at(i, j - 1), standardised(sheet, 4, 3, j, i));
-            EXPECT_EQ(state.KXw.at(3 + i, j - 1), standardised(sheet, 7, 3, j, i));
+            EXPECT_EQ(shown(state.Xtz.at(i, j - 1)), standardised(sheet, 1, 3, j, i));
+            EXPECT_EQ(shown(state.KXw.at(i, j - 1)), standardised(sheet, 4, 3, j, i));
+            EXPECT_EQ(shown(state.KXw.at(3 + i, j - 1)), standardised(sheet, 7, 3, j, i));
         }
     }
     EXPECT_EQ(state.SheetValues.size(), 36u);
@@ -200,8 +202,7 @@ TEST_F(AnalysisRunTest, ConversionsFollowTheDecimalSeparator)
     const AnalysisState state = run(commas, {1, 2, u','});
     EXPECT_EQ(state.sheetValue(1, 0), 1.5);
     EXPECT_EQ(state.Decimal, u',');
-    EXPECT_TRUE(state.Kmo.at(0, 0).contains(u','));
-    EXPECT_FALSE(state.Kmo.at(0, 0).contains(u'.'));
+    EXPECT_TRUE(std::isfinite(state.Kmo.at(0, 0)));
 }
 
 // The message names the text, and on the line before it the row (its number and object) and the
@@ -285,9 +286,9 @@ TEST_F(AnalysisRunTest, ResultsThatAreNotFiniteAreWrittenAsSuch)
                                  {"b", "3", "4", "1", "2"},
                                  {"c", "1", "2", "5", "2"}});
     const AnalysisState state = run(sheet);
-    EXPECT_EQ(state.Kcv.at(0, 0), "Inf");
-    EXPECT_EQ(state.KCfcombo.at(1, 0), "NaN");
-    EXPECT_EQ(state.KCfcombo.at(1, 1), "NaN");
+    EXPECT_EQ(state.Kcv.at(0, 0), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(state.KCfcombo.at(1, 0)));
+    EXPECT_TRUE(std::isnan(state.KCfcombo.at(1, 1)));
 }
 
 } // namespace

@@ -133,18 +133,18 @@ TEST(DistancePlotTest, TextsAreReadWithTheRunsDecimalSeparator)
 {
     PlotChart chart;
     const AnalysisState state = distanceState({0.25}, u',');
-    ASSERT_EQ(state.Kd.at(0, 0), QStringLiteral("0,250"));
     fillDistancePlot(chart, state);
     expectPoints(*chart.firstSeries(), {{1, 0, "Xt"}, {250, 0, "X1"}});
+    EXPECT_EQ(chart.annotation()->text(), QStringLiteral("X1-Xt = 0,250"));
 }
 
 TEST(DistancePlotTest, DistancesInARowAreReadAsWell)
 {
     AnalysisState state = distanceState({});
     state.OtherTableCount = 2;
-    state.Kd = TextTable(1, 2);
-    state.Kd.set(0, 0, QStringLiteral("0.100"));
-    state.Kd.set(0, 1, QStringLiteral("0.200"));
+    state.Kd = NumberTable(1, 2);
+    state.Kd.set(0, 0, 0.1);
+    state.Kd.set(0, 1, 0.2);
     PlotChart chart;
     fillDistancePlot(chart, state);
     expectPoints(*chart.firstSeries(), {{1, 0, "Xt"}, {100, 0, "X1"}, {200, 0, "X2"}});
@@ -309,10 +309,10 @@ TEST(ConfigurationPlotTest, AnyNumberOfTablesWithColoursTakenInTurnAndNeverRed)
 TEST(ConfigurationPlotTest, MissingCellsOfAShortStateAreLeftOutWithoutHarm)
 {
     AnalysisState state = configurationState(3, 2, 2, sample);
-    state.KwR = TextTable(4, 2); // one table's rows missing
+    state.KwR = NumberTable(4, 2); // one table's rows missing
     for (int r = 0; r < 4; ++r)
         for (int j = 0; j < 2; ++j)
-            state.KwR.set(r, j, QStringLiteral("0.100"));
+            state.KwR.set(r, j, 0.1);
     state.HorizontalAxis = 5; // beyond the columns
     PlotChart chart;
     fillConfigurationPlot(chart, state);

@@ -1,7 +1,5 @@
 #include "PlotTestState.h"
 
-#include "common/NumberText.h"
-
 namespace plots::testing
 {
 
@@ -11,10 +9,9 @@ AnalysisState distanceState(const std::vector<double> &distances, QChar decimal)
     state.RowsPerTable = 3;
     state.OtherTableCount = static_cast<int>(distances.size());
     state.Decimal = decimal;
-    state.Kd = TextTable(state.OtherTableCount, 1);
+    state.Kd = NumberTable(state.OtherTableCount, 1);
     for (int k = 0; k < state.OtherTableCount; ++k)
-        state.Kd.set(k, 0,
-                     numbertext::formatFixed3(distances[static_cast<std::size_t>(k)], decimal));
+        state.Kd.set(k, 0, distances[static_cast<std::size_t>(k)]);
     return state;
 }
 
@@ -29,14 +26,14 @@ AnalysisState configurationState(int m, int K, int a, const TableValue &value, i
     state.VerticalAxis = vertical;
     state.HorizontalAxisName = QStringLiteral("V%1").arg(horizontal);
     state.VerticalAxisName = QStringLiteral("V%1").arg(vertical);
-    state.Xtz = TextTable(m, a);
-    state.KwR = TextTable(K * m, a);
+    state.Xtz = NumberTable(m, a);
+    state.KwR = NumberTable(K * m, a);
     for (int j = 0; j < a; ++j) {
         for (int i = 0; i < m; ++i)
-            state.Xtz.set(i, j, numbertext::formatFixed3(value(0, i, j), u'.'));
+            state.Xtz.set(i, j, value(0, i, j));
         for (int k = 1; k <= K; ++k)
             for (int i = 0; i < m; ++i)
-                state.KwR.set((k - 1) * m + i, j, numbertext::formatFixed3(value(k, i, j), u'.'));
+                state.KwR.set((k - 1) * m + i, j, value(k, i, j));
     }
     return state;
 }

@@ -97,7 +97,7 @@ class Reader
         CrossTable table;
         const qint32 columns = count();
         for (qint32 c = 0; c < columns; ++c)
-            table.appendColumn(text());
+            table.addColumn(text());
         check(table.columnCount() == columns); // labels are unique
         const qint32 rows = count();
         for (qint32 r = 0; r < rows; ++r) {

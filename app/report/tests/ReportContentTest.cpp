@@ -115,7 +115,7 @@ TEST(ReportContent, SheetValuesReadBackExactlyAndResultsKeepThreeDecimals)
     const ReportContent content = buildReportContent(state);
     EXPECT_EQ(view(content, 1).cell(0, 0), "2,5");
     EXPECT_EQ(view(content, 3).cell(1, 0), "0,30000000000000004");
-    EXPECT_EQ(view(content, 2).cell(0, 0), "0.000"); // as the run wrote it
+    EXPECT_EQ(view(content, 2).cell(0, 0), "0,000");
 }
 
 TEST(ReportContent, RepeatedNamesShareARowOrColumnAndKeepEveryValue)
@@ -140,7 +140,7 @@ TEST(ReportContent, NoFurtherTablesGiveViewsWithoutRows)
 TEST(ReportContent, ResultTablesSmallerThanTheCountsLeaveCellsEmpty)
 {
     AnalysisState state = makeState(2, 1, 2);
-    state.KwR = TextTable(1, 1);
+    state.KwR = NumberTable(1, 1);
     state.ObjectNames.removeLast();
     const ReportContent content = buildReportContent(state);
     EXPECT_EQ(view(content, 7).cell(2, 1), "");

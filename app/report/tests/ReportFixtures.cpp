@@ -1,7 +1,5 @@
 #include "ReportFixtures.h"
 
-#include "common/NumberText.h"
-
 #include <QApplication>
 
 namespace reporttest
@@ -23,12 +21,12 @@ void ensureApplication()
 namespace
 {
 
-TextTable results(int rows, int columns)
+NumberTable results(int rows, int columns)
 {
-    TextTable table(rows, columns);
+    NumberTable table(rows, columns);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            table.set(r, c, numbertext::formatFixed3(r + c / 1000.0, u'.'));
+            table.set(r, c, r + c / 1000.0);
     return table;
 }
 

@@ -1,8 +1,7 @@
-#include "ResultTexts.h"
+#include "ResultTables.h"
 
 #include "AnalysisState.h"
 #include "LibraryCalls.h"
-#include "common/NumberText.h"
 
 #include <array>
 
@@ -19,37 +18,38 @@ const std::array<QString, 4> StatisticNames{QStringLiteral("Mean"), QStringLiter
 
 } // namespace
 
-TextTable outputTexts(const mxArray *output, QChar decimal)
+NumberTable outputTable(const mxArray *output)
 {
     const auto rows = mxGetM(output);
     const auto columns = mxGetN(output);
-    TextTable texts(static_cast<int>(rows), static_cast<int>(columns));
-    const double *data = mxGetPr(output);
-    for (std::size_t j = 0; j < columns; ++j)
-        for (std::size_t i = 0; i < rows; ++i)
-            texts.set(static_cast<int>(i), static_cast<int>(j),
-                      numbertext::formatFixed3(data[j * rows + i], decimal));
-    return texts;
+    NumberTable table(static_cast<int>(rows), static_cast<int>(columns));
+    const double *data = mxGetPr(output); // column by column
+    for (std::size_t i = 0; i < rows; ++i)
+        for (std::size_t j = 0; j < columns; ++j)
+            table.set(static_cast<int>(i), static_cast<int>(j), data[j * rows + i]);
+    return table;
 }
 
-void fillOutputTexts(AnalysisState &state, const KestOutputs &outputs)
+void fillOutputTables(AnalysisState &state, KestOutputs &&outputs)
 {
-    const std::array<TextTable *, KestOutputs::Count> tables{
+    const std::array<NumberTable *, KestOutputs::Count> tables{
         &state.Xtz,      &state.KXw,       &state.KRR,      &state.KwR,
         &state.KA,       &state.Kdsq,      &state.Kd,       &state.KCfcombo,
         &state.KCicombo, &state.KSCicombo, &state.KChcombo, &state.KSChcombo,
         &state.Kmo,      &state.Kvar,      &state.Kstdev,   &state.Kcv};
-    for (std::size_t i = 0; i < KestOutputs::Count; ++i)
-        *tables[i] = outputTexts(outputs.arrays[i].get(), state.Decimal);
+    for (std::size_t i = 0; i < KestOutputs::Count; ++i) {
+        *tables[i] = outputTable(outputs.arrays[i].get());
+        outputs.arrays[i].reset();
+    }
 }
 
-TextTable statisticsTable(const AnalysisState &state)
+NumberTable statisticsTable(const AnalysisState &state)
 {
-    const std::array<const TextTable *, 4> statistics{&state.Kmo, &state.Kvar, &state.Kstdev,
-                                                      &state.Kcv};
+    const std::array<const NumberTable *, 4> statistics{&state.Kmo, &state.Kvar, &state.Kstdev,
+                                                        &state.Kcv};
     const int tables = state.Kmo.rows();
     const int a = state.Kmo.columns();
-    TextTable table(4 * tables, a);
+    NumberTable table(4 * tables, a);
     for (int t = 0; t < tables; ++t)
         for (int s = 0; s < 4; ++s)
             for (int j = 0; j < a; ++j)
