@@ -2,6 +2,7 @@
 
 #include "ReportTexts.h"
 #include "analysis/AnalysisState.h"
+#include "common/NumberText.h"
 
 #include <QSet>
 

@@ -23,7 +23,7 @@ PreparedReport fixtureReport()
     wide.caption = QStringLiteral("Πίνακας με λεζάντα που δεν χωράει σε μία γραμμή της σελίδας, "
                                   "γιατί είναι πολύ μεγαλύτερη από το πλάτος του χαρτιού");
     for (const char *label : {"X1", "X2", "Σχόλιο"})
-        wide.table.appendColumn(QString::fromUtf8(label));
+        wide.table.addColumn(QString::fromUtf8(label));
     wide.table.appendRow(QStringLiteral("Α"),
                          {"1.000", "0.250", "κείμενο κελιού που αναδιπλώνεται"});
     wide.table.appendRow(QStringLiteral("Β"), {"0.250", "", "-3.5e-07"});
@@ -31,8 +31,8 @@ PreparedReport fixtureReport()
     ReportSection tall;
     tall.caption = QStringLiteral("Μακρύς πίνακας");
     tall.keepTogether = false;
-    tall.table.appendColumn(QStringLiteral("p"));
-    tall.table.appendColumn(QStringLiteral("Sig. (2-tailed)"));
+    tall.table.addColumn(QStringLiteral("p"));
+    tall.table.addColumn(QStringLiteral("Sig. (2-tailed)"));
     for (int r = 0; r < 80; ++r)
         tall.table.appendRow(QStringLiteral("o%1").arg(r + 1),
                              {QString::number(r % 7 / 8.0, 'f', 3), QStringLiteral("0.050")});

@@ -33,7 +33,7 @@ PreparedReport reportOfRows(int rows)
     ReportSection section;
     section.caption = QStringLiteral("Τιμές");
     section.keepTogether = false;
-    section.table.appendColumn(QStringLiteral("x"));
+    section.table.addColumn(QStringLiteral("x"));
     for (int r = 0; r < rows; ++r)
         section.table.appendRow(QString::number(r), {QStringLiteral("0.125")});
     content.sections.push_back(std::move(section));
