@@ -39,7 +39,33 @@ QPixmap drawnQuickExport()
     return pixmap;
 }
 
+QPixmap drawnActualSize()
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x30, 0x30, 0x30);
+    painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(20, 20), QPointF(28.5, 28.5));
+    painter.setPen(QPen(ink, 1.5));
+    painter.setBrush(Qt::white);
+    const QRectF lens(2.5, 2.5, 21, 21);
+    painter.drawEllipse(lens);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(lens, Qt::AlignCenter, QStringLiteral("1:1"));
+    return pixmap;
+}
+
 } // namespace
+
+QIcon actualSizeIcon()
+{
+    return QIcon(drawnActualSize());
+}
 
 QIcon quickExportIcon()
 {

@@ -6,3 +6,6 @@
 
 // Export to PDF in one step: a page with a red band.
 QIcon quickExportIcon();
+
+// The page at its real size: "1:1" on a magnifier.
+QIcon actualSizeIcon();

@@ -159,7 +159,7 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *viewBar)
     tool(QStringLiteral("Άνοιγμα"), QStringLiteral("Άνοιγμα αποθηκευμένης αναφοράς"),
          QStyle::SP_DialogOpenButton, [this] { openReport(); });
     tool(QStringLiteral("Αποθήκευση"), QStringLiteral("Αποθήκευση της αναφοράς"),
-         QStyle::SP_DriveFDIcon, [this] { saveReport(); });
+         QStyle::SP_DialogSaveButton, [this] { saveReport(); });
     QAction *exportAction =
         tool(QStringLiteral("Εξαγωγή"), QStringLiteral("Εξαγωγή της αναφοράς σε αρχείο"),
              QStyle::SP_FileDialogDetailedView, [] {});
@@ -200,7 +200,8 @@ void ReportPreview::buildToolBars(QToolBar *fileBar, QToolBar *viewBar)
     tool(QStringLiteral("Μεγέθυνση"), QStringLiteral("Μεγέθυνση"), QStyle::SP_ArrowUp,
          [this] { setZoom(pageView_->zoom() * zoomStep); });
     tool(QStringLiteral("100%"), QStringLiteral("Πραγματικό μέγεθος"),
-         QStyle::SP_TitleBarNormalButton, [this] { setZoom(1); });
+         QStyle::SP_TitleBarNormalButton, [this] { setZoom(1); })
+        ->setIcon(actualSizeIcon());
     tool(QStringLiteral("Πλάτος"), QStringLiteral("Πλάτος σελίδας"), QStyle::SP_TitleBarMaxButton,
          [this] { fitPageWidth(); });
     tool(QStringLiteral("Ολόκληρη"), QStringLiteral("Ολόκληρη σελίδα"), QStyle::SP_DesktopIcon,
