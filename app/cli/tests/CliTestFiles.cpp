@@ -3,7 +3,6 @@
 #include "files/SheetFiles.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -18,20 +17,6 @@ QString fixture(const QString &name)
 QStringList Scratch::files() const
 {
     return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
 }
 
 CommandResult call(const QStringList &arguments)

@@ -2,6 +2,7 @@
 // way the program makes them.
 #pragma once
 
+#include "FileBytes.h"
 #include "cli/CommandLineEntry.h"
 
 #include "sheet/Sheet.h"
@@ -26,9 +27,6 @@ class Scratch
   private:
     QTemporaryDir dir_;
 };
-
-QByteArray readBytes(const QString &path);
-void writeBytes(const QString &path, const QByteArray &bytes);
 
 CommandResult call(const QStringList &arguments);
 

@@ -1,9 +1,9 @@
 #include "common/SafeFileWriter.h"
 #include "FailingDisks.h"
+#include "FileBytes.h"
 #include "common/ExplainedError.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,19 +18,6 @@ namespace
 const QByteArray OldBytes(10000, 'o');
 const QByteArray NewBytes(200000, 'n');
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writePlainly(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // The new bytes in pieces of `piece`, as the writers of large files hand them over.
 void writeInPieces(const QString &path, qsizetype piece)
 {
@@ -44,11 +31,11 @@ TEST(SafeFileWriter, ReplacesTheFileOnceEverythingIsWritten)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("data.vtl");
-    writePlainly(path, OldBytes);
+    writeBytes(path, OldBytes);
     writeInPieces(path, 3000);
-    EXPECT_EQ(bytesOf(path), NewBytes);
+    EXPECT_EQ(readBytes(path), NewBytes);
     writeFileSafely(folder.filePath("new.txt"), "one");
-    EXPECT_EQ(bytesOf(folder.filePath("new.txt")), "one");
+    EXPECT_EQ(readBytes(folder.filePath("new.txt")), "one");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"data.vtl", "new.txt"}));
 }
@@ -72,14 +59,14 @@ TEST(SafeFileWriter, AFailedWriteLeavesTheOldFileAndSaysWhy)
         {"files limited in size",
          [&](const QString &oldFile) {
              const QString path = scratch.filePath(oldFile);
-             writePlainly(path, OldBytes);
+             writeBytes(path, OldBytes);
              return FailingDisk{scratch.path(), std::make_shared<FileSizeLimit>(50000)};
          }},
         {"a small disk that fills up",
          [](const QString &oldFile) {
              auto disk = std::make_shared<SmallDisk>(64 * 1024);
              if (disk->mounted())
-                 writePlainly(disk->path(oldFile), OldBytes);
+                 writeBytes(disk->path(oldFile), OldBytes);
              return FailingDisk{disk->mounted() ? disk->folder() : QString(), disk};
          }},
     };
@@ -103,7 +90,7 @@ TEST(SafeFileWriter, AFailedWriteLeavesTheOldFileAndSaysWhy)
                 EXPECT_TRUE(error.explanation().startsWith("Το αρχείο " + path + " δεν γράφτηκε"))
                     << error.what();
             }
-            EXPECT_EQ(bytesOf(path), OldBytes);
+            EXPECT_EQ(readBytes(path), OldBytes);
             EXPECT_EQ(QDir(failing.folder).entryList(QDir::Files | QDir::Hidden),
                       QStringList({"data.vtl"}));
         }

@@ -1,5 +1,6 @@
 #include "SheetFiles.h"
 #include "FailingDisks.h"
+#include "FileBytes.h"
 #include "GeneratedTexts.h"
 #include "NativeSheetFormat.h"
 #include "SheetFileError.h"
@@ -22,24 +23,16 @@
 namespace
 {
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 class SheetFilesTest : public ::testing::Test
 {
   protected:
     QString path(const QString &name) const { return folder.filePath(name); }
 
-    QByteArray bytesOf(const QString &name) const { return contentsOf(path(name)); }
+    QByteArray bytesOf(const QString &name) const { return readBytes(path(name)); }
 
     void writeBytes(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ::writeBytes(path(name), bytes);
     }
 
     QTemporaryDir folder;
@@ -159,10 +152,10 @@ TEST_F(SheetFilesTest, AFullDiskLeavesThePreviousFileAndSaysWhy)
                 continue;
             }
             write(target, Sheet());
-            const QByteArray before = contentsOf(target);
+            const QByteArray before = readBytes(target);
             const std::shared_ptr<void> failingWhileItLives = failing();
             EXPECT_THROW(write(target, large), ExplainedError) << target.toStdString();
-            EXPECT_EQ(contentsOf(target), before);
+            EXPECT_EQ(readBytes(target), before);
             EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
                       QStringList(QFileInfo(target).fileName()))
                 << "a temporary file was left";

@@ -2,6 +2,7 @@
 // that refuses the writes: the writer fails with its message, the file that was at the path
 // stays whole, and nothing else is left beside it.
 #include "FailingDisks.h"
+#include "FileBytes.h"
 #include "ReportContentBuilder.h"
 #include "ReportFixtures.h"
 #include "report/engine/PreparedReport.h"
@@ -25,19 +26,6 @@ namespace
 const QByteArray EarlierBytes = "earlier";
 constexpr qint64 Room = 64 * 1024;
 constexpr qint64 Page = 4096;
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writePlainly(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 struct ReportWriter {
     QString name; // of the file written
@@ -117,14 +105,14 @@ TEST_F(ReportFilesOnAFullDisk, EveryWriterFailsAndKeepsTheEarlierFile)
                 break;
             }
             const QString target = QDir(disk.folder).filePath(writer.name);
-            writePlainly(target, EarlierBytes);
+            writeBytes(target, EarlierBytes);
             try {
                 writer.write(report_, target);
                 ADD_FAILURE() << "the file was reported as written";
             } catch (const std::runtime_error &error) {
                 EXPECT_EQ(QString::fromUtf8(error.what()), writer.sentence + target + u'.');
             }
-            EXPECT_EQ(bytesOf(target), EarlierBytes);
+            EXPECT_EQ(readBytes(target), EarlierBytes);
             EXPECT_EQ(QDir(disk.folder).entryList(QDir::Files | QDir::Hidden),
                       QStringList(disk.files) << writer.name);
             QFile::remove(target);

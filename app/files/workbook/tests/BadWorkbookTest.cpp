@@ -1,10 +1,10 @@
 // Files that are not sound workbooks: each fails with a reason, without crashing or reading
 // without bound.
+#include "FileBytes.h"
 #include "WorkbookFile.h"
 #include "WorkbookFixtures.h"
 #include "files/SheetFileError.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,18 +22,9 @@ class BadWorkbook : public testing::Test
   protected:
     QString path() const { return folder_.filePath("bad.xlsx"); }
 
-    void writeBytes(const QByteArray &bytes) const
-    {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void writeBytes(const QByteArray &bytes) const { ::writeBytes(path(), bytes); }
 
-    QByteArray readBytes() const
-    {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray readBytes() const { return ::readBytes(path()); }
 
     // The failure's message, or "" when the workbook was read.
     std::string readFailure() const
