@@ -188,6 +188,20 @@ TEST(CliCommandLine, WrongUsesAreRefusedWithTheirReason)
          "--seed needs --permutations above 0"},
         {{"--convert", "a.vtl", "b.txt", "--permutations", "9"},
          "--permutations is an option of --batch only"},
+        {{"--batch", "in.vtl", "--distance-plot", "d.png", "--arrows"},
+         "--arrows draws on the configuration plot"},
+        {{"--batch", "in.vtl", "--report", "r.pdf", "--legend"},
+         "--legend draws on the configuration plot"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--arrows=yes"}, "takes no value"},
+        {{"--convert", "a.vtl", "b.txt", "--object-labels"}, "of --batch only"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale", "0"},
+         "--png-scale is a whole number from 1 to 4"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale", "5"},
+         "--png-scale is"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale", "1.5"},
+         "--png-scale is"},
+        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale"},
+         "--png-scale needs a value"},
     };
     for (const auto &[arguments, reason] : cases) {
         try {
@@ -237,36 +251,6 @@ TEST(CliCommandLine, WhatTheConfigurationPlotShowsAndThePngScale)
     for (const QString option :
          {"--png-scale N", "--arrows", "--object-labels", "--place-labels", "--legend"})
         EXPECT_TRUE(helpText().contains(option)) << option.toStdString();
-}
-
-TEST(CliCommandLine, ConfigurationPlotOptionsAreRefusedWithTheirReason)
-{
-    const std::pair<QStringList, QString> cases[] = {
-        {{"--batch", "in.vtl", "--distance-plot", "d.png", "--arrows"},
-         "--arrows draws on the configuration plot"},
-        {{"--batch", "in.vtl", "--report", "r.pdf", "--legend"},
-         "--legend draws on the configuration plot"},
-        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--arrows=yes"}, "takes no value"},
-        {{"--convert", "a.vtl", "b.txt", "--object-labels"}, "of --batch only"},
-        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale", "0"},
-         "--png-scale is a whole number from 1 to 4"},
-        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale", "5"},
-         "--png-scale is"},
-        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale", "1.5"},
-         "--png-scale is"},
-        {{"--batch", "in.vtl", "--configuration-plot", "c.png", "--png-scale"},
-         "--png-scale needs a value"},
-    };
-    for (const auto &[arguments, reason] : cases) {
-        try {
-            parsed(arguments);
-            ADD_FAILURE() << "accepted: " << arguments.join(' ').toStdString();
-        } catch (const CommandFailure &failure) {
-            EXPECT_EQ(failure.code(), ExitCode::WrongUsage);
-            EXPECT_TRUE(failure.message().contains(reason))
-                << failure.message().toStdString() << "\nwanted: " << reason.toStdString();
-        }
-    }
 }
 
 TEST(CliCommandLine, LastValueOfARepeatedOptionHolds)
