@@ -24,5 +24,9 @@ void showReportPreview(const AnalysisState &state, QWidget *parent)
 
 void exportReportFile(const AnalysisState &state, ExportFormat format, const QString &path)
 {
-    exportReport(prepareReport(state), format, path);
+    ReportContent content = buildReportContent(state);
+    const PreparedReport report = exportHasPages(format)
+                                      ? PreparedReport(std::move(content), PageSetup{})
+                                      : PreparedReport::withoutPages(std::move(content));
+    exportReport(report, format, path);
 }

@@ -74,7 +74,7 @@ void BM_BuildContent(benchmark::State &bench)
 }
 BENCHMARK(BM_BuildContent)->Args({1000, 500, 10})->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The command line's --report out.csv after the run: content, pages, and the file.
+// The command line's --report out.csv after the run: the content and the file, no pages.
 void BM_CsvFromState(benchmark::State &bench)
 {
     const AnalysisState &state =

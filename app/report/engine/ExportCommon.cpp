@@ -42,29 +42,32 @@ void TextSink::flush()
         progress_.fail();
 }
 
+namespace
+{
+
+// Collects each line's fields and passes the whole line on.
+class SheetRowCollector
+{
+  public:
+    explicit SheetRowCollector(const std::function<void(const SheetRow &)> &write) : write_(write)
+    {
+    }
+    void beginRow(SheetRow::Kind kind) { row_ = {kind, {}}; }
+    void field(const QString &text) { row_.fields << text; }
+    void endRow() { write_(row_); }
+
+  private:
+    const std::function<void(const SheetRow &)> &write_;
+    SheetRow row_{SheetRow::Kind::Blank, {}};
+};
+
+} // namespace
+
 void forEachSheetRow(const PreparedReport &report, Progress &progress,
                      const std::function<void(const SheetRow &)> &write)
 {
-    for (int s = 0; s < sectionCount(report); ++s) {
-        const CrossTable &table = tableOf(report, s);
-        if (s > 0)
-            write({SheetRow::Kind::Blank, {}});
-        write({SheetRow::Kind::Caption, {captionOf(report, s)}});
-        if (table.columnCount() > 0) {
-            QStringList header{QString()};
-            for (int c = 0; c < table.columnCount(); ++c)
-                header << columnLabelOf(report, s, c);
-            write({SheetRow::Kind::Header, header});
-        }
-        progress.advance();
-        for (int r = 0; r < table.rowCount(); ++r) {
-            QStringList row{rowLabelOf(report, s, r)};
-            for (int c = 0; c < table.columnCount(); ++c)
-                row << cellOf(report, s, r, c);
-            write({SheetRow::Kind::Values, row});
-            progress.advance();
-        }
-    }
+    SheetRowCollector collector(write);
+    walkSheetRows(report, progress, collector);
 }
 
 std::optional<NumberCell> numberCell(const QString &text, QChar decimal)

@@ -6,6 +6,13 @@ PreparedReport::PreparedReport(ReportContent content, const PageSetup &setup,
 {
 }
 
+PreparedReport PreparedReport::withoutPages(ReportContent content)
+{
+    PreparedReport report;
+    report.content_ = std::move(content);
+    return report;
+}
+
 std::vector<PageItem> PreparedReport::pageItems(int page) const
 {
     std::vector<PageItem> items = layout_.items(content_, page);

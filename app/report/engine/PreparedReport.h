@@ -19,6 +19,9 @@ class PreparedReport
     PreparedReport() = default; // no pages
     PreparedReport(ReportContent content, const PageSetup &setup,
                    const std::function<bool()> &keepGoing = {});
+    // The content alone, not laid out: enough for the exports that write no pages, and far
+    // quicker for a report of half a million rows.
+    static PreparedReport withoutPages(ReportContent content);
 
     const ReportContent &content() const { return content_; }
     const ReportLayout &layout() const { return layout_; }

@@ -79,6 +79,12 @@ std::optional<ExportFormat> exportFormatFromName(const QString &name)
     return std::nullopt;
 }
 
+bool exportHasPages(ExportFormat format)
+{
+    return format != ExportFormat::Csv && format != ExportFormat::PlainText &&
+           format != ExportFormat::FramedText;
+}
+
 void exportReport(const PreparedReport &report, ExportFormat format, const QString &path,
                   const ExportProgress &progress)
 {

@@ -25,6 +25,9 @@ const ExportFormatInfo &formatInfo(ExportFormat format);
 // "framed" (formatted text).
 std::optional<ExportFormat> exportFormatFromName(const QString &name);
 
+// Whether the format is written from the report's pages; the others need only its content.
+bool exportHasPages(ExportFormat format);
+
 // Told how much of the work is done; answers false to stop the export (which then fails).
 using ExportProgress = std::function<bool(qint64 done, qint64 total)>;
 

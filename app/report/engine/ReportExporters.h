@@ -97,6 +97,41 @@ struct SheetRow {
     Kind kind;
     QStringList fields;
 };
+
+// Hands the worksheet's lines to the writer field by field, with no list made per line:
+// out.beginRow(kind), out.field(text) for each field, out.endRow().
+template <typename RowWriter>
+void walkSheetRows(const PreparedReport &report, Progress &progress, RowWriter &out)
+{
+    for (int s = 0; s < sectionCount(report); ++s) {
+        const CrossTable &table = tableOf(report, s);
+        if (s > 0) {
+            out.beginRow(SheetRow::Kind::Blank);
+            out.endRow();
+        }
+        out.beginRow(SheetRow::Kind::Caption);
+        out.field(captionOf(report, s));
+        out.endRow();
+        if (table.columnCount() > 0) {
+            out.beginRow(SheetRow::Kind::Header);
+            out.field(QString());
+            for (int c = 0; c < table.columnCount(); ++c)
+                out.field(columnLabelOf(report, s, c));
+            out.endRow();
+        }
+        progress.advance();
+        for (int r = 0; r < table.rowCount(); ++r) {
+            out.beginRow(SheetRow::Kind::Values);
+            out.field(rowLabelOf(report, s, r));
+            for (int c = 0; c < table.columnCount(); ++c)
+                out.field(cellOf(report, s, r, c));
+            out.endRow();
+            progress.advance();
+        }
+    }
+}
+
+// The same lines as whole rows, for writers that take a line at a time.
 void forEachSheetRow(const PreparedReport &report, Progress &progress,
                      const std::function<void(const SheetRow &)> &write);
 

@@ -144,3 +144,26 @@ TEST(ReportEntry, AnEmptyRunGivesOnePageOfCaptionsAndExportsIt)
     for (const ExportFormatInfo &info : exportFormats())
         EXPECT_NO_THROW(exportReport(report, info.format, dir.filePath("empty." + info.suffix)));
 }
+
+// The command line writes these formats from the content alone, without laying out pages.
+TEST(ReportEntry, ExportsWithoutPagesWriteWhatTheLaidOutReportWrites)
+{
+    reporttest::ensureApplication();
+    QTemporaryDir dir;
+    const AnalysisState state = reporttest::makeState(4, 2, 2);
+    const PreparedReport laidOut = prepareReport(state);
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    };
+    for (const ExportFormatInfo &info : exportFormats()) {
+        if (exportHasPages(info.format))
+            continue;
+        const QString name = QStringLiteral("report%1.%2").arg(int(info.format)).arg(info.suffix);
+        const QString direct = dir.filePath(u'd' + name), paged = dir.filePath(u'p' + name);
+        exportReportFile(state, info.format, direct);
+        exportReport(laidOut, info.format, paged);
+        EXPECT_EQ(bytesOf(direct), bytesOf(paged)) << info.suffix.toStdString();
+    }
+}
