@@ -1,4 +1,5 @@
-// The .vtl reader from the file's bytes, and its round trip through the writer.
+// The .vtl reader from the file's bytes, and its round trip through the writer; the reading
+// straight from UTF-8, as files are opened, gives the sheet the reading from text gives.
 #include "ReaderFuzzing.h"
 #include "SheetTextRoundTrip.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace
@@ -30,12 +32,35 @@ bool asksForALargeSheet(const QByteArray &bytes)
     return objects && columns && qint64(*objects) * *columns > fuzzing::LargeSheetCells;
 }
 
+std::optional<Sheet> sheetOf(const std::function<Sheet()> &parse)
+{
+    try {
+        return parse();
+    } catch (const SheetFileError &) {
+        return std::nullopt;
+    }
+}
+
+void checkUtf8Reading(const QByteArray &bytes)
+{
+    const std::optional<Sheet> fromText =
+        sheetOf([&] { return nativesheet::parse(textencoding::decode(bytes)); });
+    const std::optional<Sheet> fromUtf8 =
+        sheetOf([&] { return nativesheet::parseUtf8(textencoding::utf8Of(bytes)); });
+    if (fromText.has_value() != fromUtf8.has_value())
+        fuzzing::broken("the reading from UTF-8 reads or refuses as the reading from text");
+    if (fromText)
+        fuzzing::requireSameSheet(*fromText, *fromUtf8);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes = fuzzing::bytesOf(data, size);
-    if (!asksForALargeSheet(bytes))
-        fuzzing::checkSheetTextRoundTrip(bytes, nativesheet::parse, nativesheet::text);
+    if (asksForALargeSheet(bytes))
+        return 0;
+    checkUtf8Reading(bytes);
+    fuzzing::checkSheetTextRoundTrip(bytes, nativesheet::parse, nativesheet::text);
     return 0;
 }

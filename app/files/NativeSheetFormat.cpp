@@ -3,6 +3,7 @@
 #include "CellText.h"
 #include "SheetFileError.h"
 #include "SheetLimits.h"
+#include "TextEncoding.h"
 #include "TextLines.h"
 #include "UnsavableCell.h"
 #include "common/NumberText.h"
@@ -13,9 +14,20 @@ namespace nativesheet
 namespace
 {
 
-int readCount(TextLines &lines, const char *what)
+// A line as text, for the counts and the column names.
+QStringView textOf(QStringView line)
 {
-    const std::optional<int> count = numbertext::parseInteger(lines.nextOrEmpty());
+    return line;
+}
+
+QString textOf(std::string_view line)
+{
+    return textencoding::fromUtf8(QByteArrayView(line.data(), qsizetype(line.size())));
+}
+
+template <typename View> int readCount(Lines<View> &lines, const char *what)
+{
+    const std::optional<int> count = numbertext::parseInteger(textOf(lines.nextOrEmpty()));
     if (!count || *count < 1)
         throw SheetFileError(std::string("the ") + what + " count is not a positive integer");
     return *count;
@@ -35,6 +47,11 @@ std::string utf8Of(QStringView line)
     return bytes;
 }
 
+std::string utf8Of(std::string_view line)
+{
+    return std::string(line);
+}
+
 void appendLine(QString &text, QStringView line)
 {
     text += line;
@@ -50,11 +67,8 @@ void appendCell(QString &text, const Sheet &sheet, int column, int row)
     appendLine(text, cell);
 }
 
-} // namespace
-
-Sheet parse(QStringView text)
+template <typename View> Sheet parseLines(Lines<View> lines)
 {
-    TextLines lines(text);
     const int objects = readCount(lines, "object");
     const int columns = readCount(lines, "column");
     sheetlimits::check(objects, columns);
@@ -62,7 +76,7 @@ Sheet parse(QStringView text)
     CellText cell;
     sheet.setCell(0, 0, Sheet::CornerLabel);
     for (int column = 1; column <= columns; ++column)
-        sheet.setCell(column, 0, cell.of(lines.nextOrEmpty()));
+        sheet.setCell(column, 0, cell.of(textOf(lines.nextOrEmpty())));
     std::vector<std::string> names(static_cast<std::size_t>(objects) + 1);
     for (int row = 1; row <= objects; ++row)
         names[static_cast<std::size_t>(row)] = utf8Of(lines.nextOrEmpty());
@@ -75,6 +89,18 @@ Sheet parse(QStringView text)
         sheet.setRowCells(row, std::move(cells));
     }
     return sheet;
+}
+
+} // namespace
+
+Sheet parse(QStringView text)
+{
+    return parseLines(TextLines(text));
+}
+
+Sheet parseUtf8(QByteArrayView utf8)
+{
+    return parseLines(Utf8Lines(std::string_view(utf8.data(), std::size_t(utf8.size()))));
 }
 
 QString text(const Sheet &sheet)

@@ -4,6 +4,7 @@
 
 #include "sheet/Sheet.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,9 @@ namespace nativesheet
 // The sheet a .vtl text describes; lines missing at the end read as empty texts. Throws
 // SheetFileError when a count is not a positive integer or the sheet would pass the limits.
 Sheet parse(QStringView text);
+
+// The same from the text's UTF-8, each cell taken straight from its bytes.
+Sheet parseUtf8(QByteArrayView utf8);
 
 // The .vtl text of the sheet, every line ended by CR LF. Throws ExplainedError naming the cell
 // when a name or a cell holds a line break: the format has no way to carry it, and the file

@@ -9,7 +9,7 @@ namespace sheetfiles
 
 Sheet openNativeSheet(const QString &path)
 {
-    return nativesheet::parse(textfile::read(path));
+    return nativesheet::parseUtf8(textfile::readUtf8(path));
 }
 
 void saveNativeSheet(const QString &path, const Sheet &sheet)

@@ -6,7 +6,10 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace textencoding
@@ -38,6 +41,77 @@ std::unique_ptr<CharacterSet> greekCharacters()
             set->set(character.front().unicode());
     }
     return set;
+}
+
+[[noreturn]] void failWithoutGreekCodePage()
+{
+    throw SheetFileError("the Greek code page windows-1253 is not available to read the file");
+}
+
+// The UTF-8 of one byte of the code page: a character of the Basic Multilingual Plane.
+struct Utf8Character {
+    std::array<char, 3> bytes{};
+    std::uint8_t size = 0;
+};
+
+using ByteTable = std::array<Utf8Character, 256>;
+
+// The UTF-8 of each byte of the Greek code page, taken from the converter; a single-byte code
+// page decodes byte by byte exactly as a whole.
+ByteTable greekUtf8Table()
+{
+    QStringDecoder greek(GreekCodePage);
+    if (!greek.isValid())
+        failWithoutGreekCodePage();
+    ByteTable table;
+    for (int byte = 0; byte < 256; ++byte) {
+        const QByteArray utf8 = QString(greek.decode(QByteArray(1, char(byte)))).toUtf8();
+        Utf8Character &character = table[static_cast<std::size_t>(byte)];
+        character.size = static_cast<std::uint8_t>(std::min<qsizetype>(utf8.size(), 3));
+        std::copy_n(utf8.begin(), character.size, character.bytes.begin());
+    }
+    return table;
+}
+
+// Calls `ascii` with each run of ASCII bytes, read eight at a time, and `other` with each byte
+// between them.
+template <typename Ascii, typename Other>
+void forEachRun(QByteArrayView bytes, Ascii &&ascii, Other &&other)
+{
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    const char *at = bytes.begin();
+    const char *end = bytes.end();
+    while (at != end) {
+        const char *run = at;
+        for (std::uint64_t word = 0; end - at >= 8; at += 8) {
+            std::memcpy(&word, at, sizeof word);
+            if (word & HighBits)
+                break;
+        }
+        while (at != end && static_cast<uchar>(*at) < 0x80)
+            ++at;
+        ascii(run, at);
+        if (at != end)
+            other(static_cast<uchar>(*at++));
+    }
+}
+
+QByteArray utf8OfGreekCodePage(QByteArrayView bytes)
+{
+    static const ByteTable table = greekUtf8Table();
+    qsizetype size = 0;
+    forEachRun(
+        bytes, [&](const char *begin, const char *end) { size += end - begin; },
+        [&](uchar byte) { size += table[byte].size; });
+    QByteArray utf8(size, Qt::Uninitialized);
+    char *out = utf8.data();
+    forEachRun(
+        bytes, [&](const char *begin, const char *end) { out = std::copy(begin, end, out); },
+        [&](uchar byte) {
+            const Utf8Character &character = table[byte];
+            out = std::copy_n(character.bytes.begin(), character.size, out);
+        });
+    return utf8;
 }
 
 const CharacterSet &greekCharacterSet()
@@ -73,12 +147,6 @@ template <typename Use> void forEachChunk(QStringView text, Use &&use)
             return;
         start = end;
     }
-}
-
-// QString::fromUtf8 would drop a U+FEFF at the start, which here is a cell's character.
-QString fromUtf8(QByteArrayView bytes)
-{
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(bytes);
 }
 
 // The reader's rule for UTF-8 over bytes of the code page, not all ASCII, that arrive in pieces.
@@ -123,6 +191,12 @@ class Utf8Detection
 
 } // namespace
 
+// QString::fromUtf8 would drop a U+FEFF at the start, which here is a cell's character.
+QString fromUtf8(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(bytes);
+}
+
 QString decode(const QByteArray &bytes)
 {
     if (bytes.startsWith(Utf8Bom))
@@ -131,8 +205,20 @@ QString decode(const QByteArray &bytes)
         return fromUtf8(bytes);
     QStringDecoder greek(GreekCodePage);
     if (!greek.isValid())
-        throw SheetFileError("the Greek code page windows-1253 is not available to read the file");
+        failWithoutGreekCodePage();
     return greek.decode(bytes);
+}
+
+// Invalid sequences after the byte order mark become U+FFFD as decode() makes them.
+QByteArray utf8Of(const QByteArray &bytes)
+{
+    if (bytes.startsWith(Utf8Bom)) {
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(Utf8Bom.size());
+        return rest.isValidUtf8() ? rest.toByteArray() : fromUtf8(rest).toUtf8();
+    }
+    if (QByteArrayView(bytes).isValidUtf8())
+        return bytes;
+    return utf8OfGreekCodePage(bytes);
 }
 
 // ASCII reads the same either way; other bytes of the code page only when they are not UTF-8.

@@ -21,6 +21,12 @@ enum class Encoding { Windows1253, Utf8WithBom };
 // first character. Throws SheetFileError when the code page is needed and not available.
 QString decode(const QByteArray &bytes);
 
+// The text decode() gives, as UTF-8 without a byte order mark; valid UTF-8 comes back as it is.
+QByteArray utf8Of(const QByteArray &bytes);
+
+// UTF-8 bytes as text, a U+FEFF at the start kept as the text's own character.
+QString fromUtf8(QByteArrayView bytes);
+
 // windows-1253 when every character of the text has a place in it and decode() gives the text
 // back from those bytes exactly, otherwise UTF-8 with a BOM.
 Encoding encodingFor(QStringView text);

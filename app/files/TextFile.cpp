@@ -17,17 +17,27 @@ namespace
                          reason.toStdString());
 }
 
-} // namespace
-
-QString read(const QString &path)
+QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail("cannot open", path, file.errorString());
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         fail("cannot read", path, file.errorString());
-    return textencoding::decode(bytes);
+    return bytes;
+}
+
+} // namespace
+
+QString read(const QString &path)
+{
+    return textencoding::decode(bytesOf(path));
+}
+
+QByteArray readUtf8(const QString &path)
+{
+    return textencoding::utf8Of(bytesOf(path));
 }
 
 void write(const QString &path, QStringView text, textencoding::Encoding encoding)

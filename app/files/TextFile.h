@@ -13,6 +13,9 @@ namespace textfile
 // The decoded text of the file. Throws SheetFileError when it cannot be read.
 QString read(const QString &path);
 
+// The same text as UTF-8, without a copy of the whole file in UTF-16.
+QByteArray readUtf8(const QString &path);
+
 // Replaces the file with the text in the encoding. Throws ExplainedError when it cannot be
 // written; the previous file is then untouched.
 void write(const QString &path, QStringView text, textencoding::Encoding encoding);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 
@@ -15,6 +17,11 @@ TEST(NativeSheetFormat, WritesCountsNamesAndCellsOnePerLine)
     EXPECT_EQ(nativesheet::text(sheet), "2\r\n2\r\nx\r\nC\r\na\r\nb\r\n1,5\r\n1\r\n2,5\r\n1\r\n");
 }
 
+Sheet parsedUtf8(const QString &text)
+{
+    return nativesheet::parseUtf8(text.toUtf8());
+}
+
 TEST(NativeSheetFormat, ReadsBackWhatItWroteWithEveryLineEnd)
 {
     const Sheet sheet = sheetOf(awkwardGrid());
@@ -23,9 +30,41 @@ TEST(NativeSheetFormat, ReadsBackWhatItWroteWithEveryLineEnd)
          {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")}) {
         QString text = crlf;
         text.replace(QStringLiteral("\r\n"), ending);
-        const Sheet read = nativesheet::parse(text);
-        EXPECT_EQ(gridOf(read), awkwardGrid());
-        EXPECT_FALSE(read.isModified());
+        for (const Sheet &read : {nativesheet::parse(text), parsedUtf8(text)}) {
+            EXPECT_EQ(gridOf(read), awkwardGrid());
+            EXPECT_FALSE(read.isModified());
+        }
+    }
+}
+
+// The reading from UTF-8 gives the very sheet the reading from text gives, or the same refusal.
+TEST(NativeSheetFormat, ReadsUtf8AsItReadsText)
+{
+    const QString bom(QChar(0xFEFF));
+    const QString cases[] = {
+        QStringLiteral("2\r\n2\r\nx\r\nC\r\na\r\nb\r\n1,5"),
+        QStringLiteral(" 3 \n1"),
+        QStringLiteral("1\n2\nΓ\rΣ\r\n\r\nά\n\r\r\n"),
+        bom + QStringLiteral("1\n1\n"),
+        QStringLiteral("1\n1\n") + bom + QStringLiteral("x\n") + bom + QStringLiteral("\n") + bom +
+            bom + QStringLiteral("€ жук \U0001F600"),
+        QStringLiteral("2\r\n2\r\n"),
+        QStringLiteral("1\r\n500001"),
+        QStringLiteral("x\r\n1"),
+        QStringLiteral(""),
+    };
+    for (const QString &text : cases) {
+        std::optional<Grid> fromText;
+        std::optional<Grid> fromUtf8;
+        try {
+            fromText = gridOf(nativesheet::parse(text));
+        } catch (const SheetFileError &) {
+        }
+        try {
+            fromUtf8 = gridOf(parsedUtf8(text));
+        } catch (const SheetFileError &) {
+        }
+        EXPECT_EQ(fromUtf8, fromText) << text.toStdString();
     }
 }
 

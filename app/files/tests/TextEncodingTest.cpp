@@ -62,6 +62,32 @@ TEST(TextEncoding, ReadsUtf8WhenMarkedOrValidAndTheGreekCodePageOtherwise)
     EXPECT_EQ(textencoding::decode(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx")), QString(Bom) + "x");
 }
 
+// Sheets are read from UTF-8 without a text of the whole file: it must be the text decode() gives.
+TEST(TextEncoding, GivesTheDecodedTextAsUtf8)
+{
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += char(byte);
+    const QByteArray cases[] = {
+        "",
+        "plain\r\n",
+        Greek.toUtf8(),
+        "\xEF\xBB\xBF" + Cyrillic.toUtf8(),
+        "\xEF\xBB\xBF\xEF\xBB\xBFx",
+        "\xEF\xBB\xBF\xC3 / \xD3\xE1",
+        "\xEF\xBB",
+        "\xC3 / \xD3\xE1",
+        "x\xAA\xD2\xFFy",
+        "12345678\xC3 12345678 \xE1",
+        everyByte,
+        "\xEF\xBB\xBF" + everyByte,
+        everyByte.repeated(3).sliced(1),
+    };
+    for (const QByteArray &bytes : cases)
+        EXPECT_EQ(textencoding::utf8Of(bytes), textencoding::decode(bytes).toUtf8())
+            << bytes.toHex().toStdString();
+}
+
 TEST(TextEncoding, GeneratedTextsReadBackAsWritten)
 {
     std::mt19937 random(1253);
@@ -71,6 +97,7 @@ TEST(TextEncoding, GeneratedTextsReadBackAsWritten)
             generatedText(random, round % 2 == 0, QStringLiteral("aZ09 ,.;\t\r\n\"/-"));
         const QByteArray bytes = written(text);
         ASSERT_EQ(textencoding::decode(bytes), text) << bytes.toHex().toStdString();
+        ASSERT_EQ(textencoding::utf8Of(bytes), text.toUtf8()) << bytes.toHex().toStdString();
         greekFiles += !bytes.startsWith("\xEF\xBB\xBF");
         // A file made on Windows, read, written and read again, keeps the text first read.
         if (round % 2 == 0) {
