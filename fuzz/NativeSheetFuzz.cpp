@@ -1,5 +1,6 @@
 // The .vtl reader from the file's bytes, and its round trip through the writer; the reading
-// straight from UTF-8, as files are opened, gives the sheet the reading from text gives.
+// from the bytes a piece at a time, as files are opened, gives the sheet the reading from text
+// gives.
 #include "ReaderFuzzing.h"
 #include "SheetTextRoundTrip.h"
 
@@ -41,16 +42,16 @@ std::optional<Sheet> sheetOf(const std::function<Sheet()> &parse)
     }
 }
 
-void checkUtf8Reading(const QByteArray &bytes)
+void checkReadingFromBytes(const QByteArray &bytes)
 {
     const std::optional<Sheet> fromText =
         sheetOf([&] { return nativesheet::parse(textencoding::decode(bytes)); });
-    const std::optional<Sheet> fromUtf8 =
-        sheetOf([&] { return nativesheet::parseUtf8(textencoding::utf8Of(bytes)); });
-    if (fromText.has_value() != fromUtf8.has_value())
-        fuzzing::broken("the reading from UTF-8 reads or refuses as the reading from text");
+    const std::optional<Sheet> fromBytes =
+        sheetOf([&] { return nativesheet::parseEncoded(textencoding::EncodedText(bytes)); });
+    if (fromText.has_value() != fromBytes.has_value())
+        fuzzing::broken("the reading from bytes reads or refuses as the reading from text");
     if (fromText)
-        fuzzing::requireSameSheet(*fromText, *fromUtf8);
+        fuzzing::requireSameSheet(*fromText, *fromBytes);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes = fuzzing::bytesOf(data, size);
     if (asksForALargeSheet(bytes))
         return 0;
-    checkUtf8Reading(bytes);
+    checkReadingFromBytes(bytes);
     fuzzing::checkSheetTextRoundTrip(bytes, nativesheet::parse, nativesheet::text);
     return 0;
 }

@@ -2,9 +2,9 @@
 // object names, then the cells row by row, one text per line exactly as the sheet holds it.
 #pragma once
 
+#include "TextEncoding.h"
 #include "sheet/Sheet.h"
 
-#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -15,8 +15,8 @@ namespace nativesheet
 // SheetFileError when a count is not a positive integer or the sheet would pass the limits.
 Sheet parse(QStringView text);
 
-// The same from the text's UTF-8, each cell taken straight from its bytes.
-Sheet parseUtf8(QByteArrayView utf8);
+// The same from a file's bytes, each cell converted from them alone.
+Sheet parseEncoded(const textencoding::EncodedText &file);
 
 // The .vtl text of the sheet, every line ended by CR LF. Throws ExplainedError naming the cell
 // when a name or a cell holds a line break: the format has no way to carry it, and the file

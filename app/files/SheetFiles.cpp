@@ -9,7 +9,7 @@ namespace sheetfiles
 
 Sheet openNativeSheet(const QString &path)
 {
-    return nativesheet::parseUtf8(textfile::readUtf8(path));
+    return nativesheet::parseEncoded(textfile::readEncoded(path));
 }
 
 void saveNativeSheet(const QString &path, const Sheet &sheet)

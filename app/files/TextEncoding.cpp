@@ -54,33 +54,14 @@ struct Utf8Character {
     std::uint8_t size = 0;
 };
 
-using ByteTable = std::array<Utf8Character, 256>;
-
-// The UTF-8 of each byte of the Greek code page, taken from the converter; a single-byte code
-// page decodes byte by byte exactly as a whole.
-ByteTable greekUtf8Table()
-{
-    QStringDecoder greek(GreekCodePage);
-    if (!greek.isValid())
-        failWithoutGreekCodePage();
-    ByteTable table;
-    for (int byte = 0; byte < 256; ++byte) {
-        const QByteArray utf8 = QString(greek.decode(QByteArray(1, char(byte)))).toUtf8();
-        Utf8Character &character = table[static_cast<std::size_t>(byte)];
-        character.size = static_cast<std::uint8_t>(std::min<qsizetype>(utf8.size(), 3));
-        std::copy_n(utf8.begin(), character.size, character.bytes.begin());
-    }
-    return table;
-}
-
 // Calls `ascii` with each run of ASCII bytes, read eight at a time, and `other` with each byte
 // between them.
 template <typename Ascii, typename Other>
-void forEachRun(QByteArrayView bytes, Ascii &&ascii, Other &&other)
+void forEachRun(std::string_view bytes, Ascii &&ascii, Other &&other)
 {
     constexpr std::uint64_t HighBits = 0x8080808080808080u;
-    const char *at = bytes.begin();
-    const char *end = bytes.end();
+    const char *at = bytes.data();
+    const char *end = at + bytes.size();
     while (at != end) {
         const char *run = at;
         for (std::uint64_t word = 0; end - at >= 8; at += 8) {
@@ -96,23 +77,49 @@ void forEachRun(QByteArrayView bytes, Ascii &&ascii, Other &&other)
     }
 }
 
-QByteArray utf8OfGreekCodePage(QByteArrayView bytes)
+} // namespace
+
+// The UTF-8 of each byte of the Greek code page, taken from the converter; a single-byte code
+// page decodes byte by byte exactly as a whole.
+struct GreekUtf8Table {
+    std::array<Utf8Character, 256> characters;
+
+    GreekUtf8Table()
+    {
+        QStringDecoder greek(GreekCodePage);
+        if (!greek.isValid())
+            failWithoutGreekCodePage();
+        for (int byte = 0; byte < 256; ++byte) {
+            const QByteArray utf8 = QString(greek.decode(QByteArray(1, char(byte)))).toUtf8();
+            Utf8Character &character = characters[static_cast<std::size_t>(byte)];
+            character.size = static_cast<std::uint8_t>(std::min<qsizetype>(utf8.size(), 3));
+            std::copy_n(utf8.begin(), character.size, character.bytes.begin());
+        }
+    }
+
+    // Cells of numbers are ASCII, and are copied as they are.
+    std::string utf8Of(std::string_view bytes) const
+    {
+        std::size_t size = 0;
+        forEachRun(
+            bytes, [&](const char *begin, const char *end) { size += std::size_t(end - begin); },
+            [&](uchar byte) { size += characters[byte].size; });
+        if (size == bytes.size())
+            return std::string(bytes);
+        std::string utf8(size, '\0');
+        char *out = utf8.data();
+        forEachRun(
+            bytes, [&](const char *begin, const char *end) { out = std::copy(begin, end, out); },
+            [&](uchar byte) {
+                const Utf8Character &character = characters[byte];
+                out = std::copy_n(character.bytes.begin(), character.size, out);
+            });
+        return utf8;
+    }
+};
+
+namespace
 {
-    static const ByteTable table = greekUtf8Table();
-    qsizetype size = 0;
-    forEachRun(
-        bytes, [&](const char *begin, const char *end) { size += end - begin; },
-        [&](uchar byte) { size += table[byte].size; });
-    QByteArray utf8(size, Qt::Uninitialized);
-    char *out = utf8.data();
-    forEachRun(
-        bytes, [&](const char *begin, const char *end) { out = std::copy(begin, end, out); },
-        [&](uchar byte) {
-            const Utf8Character &character = table[byte];
-            out = std::copy_n(character.bytes.begin(), character.size, out);
-        });
-    return utf8;
-}
 
 const CharacterSet &greekCharacterSet()
 {
@@ -209,16 +216,30 @@ QString decode(const QByteArray &bytes)
     return greek.decode(bytes);
 }
 
-// Invalid sequences after the byte order mark become U+FFFD as decode() makes them.
-QByteArray utf8Of(const QByteArray &bytes)
+// Invalid sequences after the byte order mark become U+FFFD as decode() makes them; this rare
+// file is converted whole.
+EncodedText::EncodedText(const QByteArray &bytes) : bytes_(bytes)
 {
     if (bytes.startsWith(Utf8Bom)) {
         const QByteArrayView rest = QByteArrayView(bytes).sliced(Utf8Bom.size());
-        return rest.isValidUtf8() ? rest.toByteArray() : fromUtf8(rest).toUtf8();
+        if (rest.isValidUtf8())
+            start_ = Utf8Bom.size();
+        else
+            bytes_ = fromUtf8(rest).toUtf8();
+    } else if (!QByteArrayView(bytes).isValidUtf8()) {
+        static const GreekUtf8Table table;
+        greek_ = &table;
     }
-    if (QByteArrayView(bytes).isValidUtf8())
-        return bytes;
-    return utf8OfGreekCodePage(bytes);
+}
+
+std::string_view EncodedText::text() const
+{
+    return std::string_view(bytes_.data() + start_, std::size_t(bytes_.size() - start_));
+}
+
+std::string EncodedText::utf8Of(std::string_view piece) const
+{
+    return greek_ ? greek_->utf8Of(piece) : std::string(piece);
 }
 
 // ASCII reads the same either way; other bytes of the code page only when they are not UTF-8.

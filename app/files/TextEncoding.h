@@ -11,6 +11,8 @@
 #include <QStringView>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace textencoding
 {
@@ -21,8 +23,25 @@ enum class Encoding { Windows1253, Utf8WithBom };
 // first character. Throws SheetFileError when the code page is needed and not available.
 QString decode(const QByteArray &bytes);
 
-// The text decode() gives, as UTF-8 without a byte order mark; valid UTF-8 comes back as it is.
-QByteArray utf8Of(const QByteArray &bytes);
+struct GreekUtf8Table;
+
+// A file's bytes read by the rule above, a piece at a time: each piece of its text() gives in
+// utf8Of() the UTF-8 of what decode() makes of it, so that a large file is split into lines and
+// cells with no decoded copy of the whole. CR and LF are the same bytes in either encoding.
+class EncodedText
+{
+  public:
+    // Throws SheetFileError when the code page is needed and not available.
+    explicit EncodedText(const QByteArray &bytes);
+
+    std::string_view text() const;
+    std::string utf8Of(std::string_view piece) const;
+
+  private:
+    QByteArray bytes_;
+    qsizetype start_ = 0;
+    const GreekUtf8Table *greek_ = nullptr;
+};
 
 // UTF-8 bytes as text, a U+FEFF at the start kept as the text's own character.
 QString fromUtf8(QByteArrayView bytes);

@@ -35,9 +35,9 @@ QString read(const QString &path)
     return textencoding::decode(bytesOf(path));
 }
 
-QByteArray readUtf8(const QString &path)
+textencoding::EncodedText readEncoded(const QString &path)
 {
-    return textencoding::utf8Of(bytesOf(path));
+    return textencoding::EncodedText(bytesOf(path));
 }
 
 void write(const QString &path, QStringView text, textencoding::Encoding encoding)

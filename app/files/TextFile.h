@@ -13,8 +13,8 @@ namespace textfile
 // The decoded text of the file. Throws SheetFileError when it cannot be read.
 QString read(const QString &path);
 
-// The same text as UTF-8, without a copy of the whole file in UTF-16.
-QByteArray readUtf8(const QString &path);
+// The same, to be read a piece at a time.
+textencoding::EncodedText readEncoded(const QString &path);
 
 // Replaces the file with the text in the encoding. Throws ExplainedError when it cannot be
 // written; the previous file is then untouched.

@@ -1,6 +1,6 @@
 // Walks a text line by line. CR LF, LF and CR all end a line, since files come from Windows,
 // Linux and old Mac programs alike; a last line without an ending is a whole line. The same walk
-// serves decoded text and UTF-8 bytes.
+// serves decoded text and a file's bytes.
 #pragma once
 
 #include <QStringView>
@@ -45,4 +45,4 @@ template <typename View> class Lines
 };
 
 using TextLines = Lines<QStringView>;
-using Utf8Lines = Lines<std::string_view>;
+using ByteLines = Lines<std::string_view>;

@@ -3,8 +3,11 @@
 #include "SheetGrid.h"
 #include "common/ExplainedError.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -17,9 +20,21 @@ TEST(NativeSheetFormat, WritesCountsNamesAndCellsOnePerLine)
     EXPECT_EQ(nativesheet::text(sheet), "2\r\n2\r\nx\r\nC\r\na\r\nb\r\n1,5\r\n1\r\n2,5\r\n1\r\n");
 }
 
-Sheet parsedUtf8(const QString &text)
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+std::optional<Grid> gridRead(const std::function<Sheet()> &parse)
 {
-    return nativesheet::parseUtf8(text.toUtf8());
+    try {
+        return gridOf(parse());
+    } catch (const SheetFileError &) {
+        return std::nullopt;
+    }
+}
+
+// The sheet from the bytes of a file, read a piece at a time as files are opened.
+Sheet parsedFromBytes(const QByteArray &bytes)
+{
+    return nativesheet::parseEncoded(textencoding::EncodedText(bytes));
 }
 
 TEST(NativeSheetFormat, ReadsBackWhatItWroteWithEveryLineEnd)
@@ -30,15 +45,17 @@ TEST(NativeSheetFormat, ReadsBackWhatItWroteWithEveryLineEnd)
          {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")}) {
         QString text = crlf;
         text.replace(QStringLiteral("\r\n"), ending);
-        for (const Sheet &read : {nativesheet::parse(text), parsedUtf8(text)}) {
+        for (const Sheet &read :
+             {nativesheet::parse(text), parsedFromBytes(Utf8Bom + text.toUtf8())}) {
             EXPECT_EQ(gridOf(read), awkwardGrid());
             EXPECT_FALSE(read.isModified());
         }
     }
 }
 
-// The reading from UTF-8 gives the very sheet the reading from text gives, or the same refusal.
-TEST(NativeSheetFormat, ReadsUtf8AsItReadsText)
+// The reading from bytes gives the very sheet the reading from their text gives, or the same
+// refusal, whether the file is marked UTF-8, plain UTF-8 or in the Greek code page.
+TEST(NativeSheetFormat, ReadsBytesAsItReadsText)
 {
     const QString bom(QChar(0xFEFF));
     const QString cases[] = {
@@ -54,17 +71,13 @@ TEST(NativeSheetFormat, ReadsUtf8AsItReadsText)
         QStringLiteral(""),
     };
     for (const QString &text : cases) {
-        std::optional<Grid> fromText;
-        std::optional<Grid> fromUtf8;
-        try {
-            fromText = gridOf(nativesheet::parse(text));
-        } catch (const SheetFileError &) {
+        for (const QByteArray &bytes : {Utf8Bom + text.toUtf8(), text.toUtf8(),
+                                        QByteArray(QStringEncoder("windows-1253")(text))}) {
+            const QString decoded = textencoding::decode(bytes);
+            EXPECT_EQ(gridRead([&] { return parsedFromBytes(bytes); }),
+                      gridRead([&] { return nativesheet::parse(decoded); }))
+                << bytes.toHex().toStdString();
         }
-        try {
-            fromUtf8 = gridOf(parsedUtf8(text));
-        } catch (const SheetFileError &) {
-        }
-        EXPECT_EQ(fromUtf8, fromText) << text.toStdString();
     }
 }
 

@@ -18,6 +18,17 @@ QByteArray written(const QString &text)
     return bytes;
 }
 
+// The UTF-8 of the bytes converted a piece at a time, as a reader converts its lines.
+QByteArray utf8InPieces(const QByteArray &bytes, std::size_t pieceSize)
+{
+    const textencoding::EncodedText encoded(bytes);
+    const std::string_view text = encoded.text();
+    QByteArray utf8;
+    for (std::size_t at = 0; at < text.size(); at += pieceSize)
+        utf8 += encoded.utf8Of(text.substr(at, pieceSize));
+    return utf8;
+}
+
 const QString Greek = QStringLiteral("Γ / Σ άλφα ΐ € «»");
 const QString Cyrillic = QStringLiteral("жук");
 const QString Emoji = QStringLiteral("x\U0001F600y");
@@ -62,8 +73,9 @@ TEST(TextEncoding, ReadsUtf8WhenMarkedOrValidAndTheGreekCodePageOtherwise)
     EXPECT_EQ(textencoding::decode(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx")), QString(Bom) + "x");
 }
 
-// Sheets are read from UTF-8 without a text of the whole file: it must be the text decode() gives.
-TEST(TextEncoding, GivesTheDecodedTextAsUtf8)
+// Sheets are read with no decoded text of the whole file: each piece must give what decode()
+// gives.
+TEST(TextEncoding, GivesTheDecodedTextAsUtf8PieceByPiece)
 {
     QByteArray everyByte;
     for (int byte = 0; byte < 256; ++byte)
@@ -83,9 +95,11 @@ TEST(TextEncoding, GivesTheDecodedTextAsUtf8)
         "\xEF\xBB\xBF" + everyByte,
         everyByte.repeated(3).sliced(1),
     };
-    for (const QByteArray &bytes : cases)
-        EXPECT_EQ(textencoding::utf8Of(bytes), textencoding::decode(bytes).toUtf8())
-            << bytes.toHex().toStdString();
+    for (const QByteArray &bytes : cases) {
+        for (std::size_t pieceSize : {std::size_t(1), std::size_t(5), std::size_t(1000)})
+            EXPECT_EQ(utf8InPieces(bytes, pieceSize), textencoding::decode(bytes).toUtf8())
+                << bytes.toHex().toStdString() << " in pieces of " << pieceSize;
+    }
 }
 
 TEST(TextEncoding, GeneratedTextsReadBackAsWritten)
@@ -97,7 +111,7 @@ TEST(TextEncoding, GeneratedTextsReadBackAsWritten)
             generatedText(random, round % 2 == 0, QStringLiteral("aZ09 ,.;\t\r\n\"/-"));
         const QByteArray bytes = written(text);
         ASSERT_EQ(textencoding::decode(bytes), text) << bytes.toHex().toStdString();
-        ASSERT_EQ(textencoding::utf8Of(bytes), text.toUtf8()) << bytes.toHex().toStdString();
+        ASSERT_EQ(utf8InPieces(bytes, 1000), text.toUtf8()) << bytes.toHex().toStdString();
         greekFiles += !bytes.startsWith("\xEF\xBB\xBF");
         // A file made on Windows, read, written and read again, keeps the text first read.
         if (round % 2 == 0) {
