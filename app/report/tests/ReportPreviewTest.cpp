@@ -182,6 +182,24 @@ TEST_F(ReportPreviewTest, ToolButtonsShowTheirGreekCaptionsAndNavigate)
     EXPECT_DOUBLE_EQ(preview_->pageView()->zoom(), 1.25);
 }
 
+// The save and actual-size tools fill their buttons as the others do: the style's floppy and
+// "normal size" pictures are only half a toolbar's size.
+TEST_F(ReportPreviewTest, SaveAndActualSizeIconsAreDrawnAtTheToolBarsSize)
+{
+    for (const QString caption : {"Αποθήκευση", "100%"}) {
+        QAction *action = preview_->action(caption);
+        ASSERT_NE(action, nullptr);
+        const QToolButton *button = nullptr;
+        for (const QToolButton *candidate : preview_->findChildren<QToolButton *>())
+            if (candidate->defaultAction() == action)
+                button = candidate;
+        ASSERT_NE(button, nullptr) << caption.toStdString();
+        const QSize wanted = button->iconSize();
+        EXPECT_GE(action->icon().actualSize(wanted).height() * 4, wanted.height() * 3)
+            << caption.toStdString();
+    }
+}
+
 // An enabled tool must not look disabled: its icon has dark or coloured strokes, not only the
 // light grey of a disabled one. A page button is enabled only where it leads to another page.
 TEST_F(ReportPreviewTest, QuickExportAndPageButtonsLookEnabledWhenTheyAre)
