@@ -1,5 +1,6 @@
 // A save killed at any moment leaves the complete old file or the complete new one, never a
 // part of either.
+#include "FileBytes.h"
 #include "KilledSaveSheet.h"
 #include "SheetGrid.h"
 #include "files/SheetFiles.h"
@@ -20,19 +21,6 @@
 namespace
 {
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void replaceWith(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // Starts the child saving onto `target`; returns once it is about to save.
 void startSaving(QProcess &child, const QString &target)
 {
@@ -48,9 +36,9 @@ TEST(KilledSave, LeavesTheCompleteOldFileOrTheCompleteNewOne)
     QTemporaryDir folder;
     const QString target = folder.filePath("sheet.vtl");
     sheetfiles::saveNativeSheet(target, sheetOf(awkwardGrid()));
-    const QByteArray oldBytes = contentsOf(target);
+    const QByteArray oldBytes = readBytes(target);
     sheetfiles::saveNativeSheet(folder.filePath("expected"), killedSaveSheet());
-    const QByteArray newBytes = contentsOf(folder.filePath("expected"));
+    const QByteArray newBytes = readBytes(folder.filePath("expected"));
     QFile::remove(folder.filePath("expected"));
 
     // How long one save takes, so that the kills fall across all of it.
@@ -61,13 +49,13 @@ TEST(KilledSave, LeavesTheCompleteOldFileOrTheCompleteNewOne)
     ASSERT_TRUE(child.waitForFinished(120000));
     const qint64 saveMilliseconds = std::max<qint64>(1, clock.elapsed());
     ASSERT_EQ(child.exitCode(), 0);
-    ASSERT_EQ(contentsOf(target), newBytes);
+    ASSERT_EQ(readBytes(target), newBytes);
 
     std::mt19937 random(9);
     std::uniform_int_distribution<qint64> moment(0, saveMilliseconds * 6 / 5);
     int keptOld = 0;
     for (int kill = 0; kill < 30; ++kill) {
-        replaceWith(target, oldBytes);
+        writeBytes(target, oldBytes);
         QProcess killed;
         startSaving(killed, target);
         QThread::msleep(static_cast<unsigned long>(moment(random)));
@@ -76,7 +64,7 @@ TEST(KilledSave, LeavesTheCompleteOldFileOrTheCompleteNewOne)
         ::kill(static_cast<pid_t>(pid), SIGKILL);
         ASSERT_TRUE(killed.waitForFinished(60000));
 
-        const QByteArray found = contentsOf(target);
+        const QByteArray found = readBytes(target);
         EXPECT_TRUE(found == oldBytes || found == newBytes)
             << "kill " << kill << " left " << found.size() << " bytes";
         keptOld += found == oldBytes;

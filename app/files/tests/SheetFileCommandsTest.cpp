@@ -1,5 +1,6 @@
 #include "CommandWindow.h"
 #include "FailingDisks.h"
+#include "FileBytes.h"
 #include "files/SheetFiles.h"
 #include "sheet/SheetCommands.h"
 
@@ -24,12 +25,6 @@ const QByteArray TwoObjects = "2\r\n2\r\nx\r\nC\r\na\r\nb\r\n1,5\r\n1\r\n2,5\r\n
 const QString Question = QStringLiteral("Το αρχείο %1 έχει τροποποιηθεί.\n\rΑποθήκευση αλλαγών;");
 
 using SheetFileCommandsTest = CommandWindow;
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 TEST_F(SheetFileCommandsTest, OpensThroughTheDialogAndSavesBackWithoutOne)
 {
@@ -101,7 +96,7 @@ TEST_F(SheetFileCommandsTest, AFullDiskKeepsTheFileAndTheChanges)
         }
         SCOPED_TRACE(file.toStdString());
         sheetfiles::saveNativeSheet(file, sheetOf({{"Γ / Σ", "x", "C"}, {"a", "1,5", "1"}}));
-        const QByteArray before = contentsOf(file);
+        const QByteArray before = readBytes(file);
         ASSERT_TRUE(files.openFile(file));
         Sheet large(5000, 8);
         for (int row = 1; row <= large.objectCount(); ++row)
@@ -114,7 +109,7 @@ TEST_F(SheetFileCommandsTest, AFullDiskKeepsTheFileAndTheChanges)
         const std::shared_ptr<void> failingWhileItLives = failing();
         window.actions().FileSave1->trigger();
         EXPECT_EQ(state(), changed);
-        EXPECT_EQ(contentsOf(file), before);
+        EXPECT_EQ(readBytes(file), before);
         ASSERT_EQ(prompter.texts(Kind::Error).size(), 1);
         EXPECT_TRUE(prompter.texts(Kind::Error)[0].startsWith(
             "Σφάλμα κατά την αποθήκευση του αρχείου.\nΤο αρχείο " + file + " δεν γράφτηκε ("))

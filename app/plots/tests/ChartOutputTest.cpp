@@ -1,6 +1,7 @@
 #include "ChartOutput.h"
 #include "ChartCommander.h"
 #include "FailingDisks.h"
+#include "FileBytes.h"
 #include "PlotChart.h"
 #include "PlotFilling.h"
 #include "PlotRendering.h"
@@ -24,12 +25,6 @@ namespace
 using testing::configurationState;
 using testing::distanceState;
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 double sample(int table, int object, int variable)
 {
     return 0.1 * (table + 1) * (object + 1) * (variable % 2 == 0 ? 1 : -1);
@@ -37,7 +32,7 @@ double sample(int table, int object, int variable)
 
 void expectFileOfFormat(const QString &path, ChartFileFormat format, QSize size)
 {
-    const QByteArray content = contentOf(path);
+    const QByteArray content = readBytes(path);
     ASSERT_FALSE(content.isEmpty()) << path.toStdString();
     switch (format) {
     case ChartFileFormat::Png: {
@@ -167,7 +162,7 @@ TEST(ChartOutputTest, AFailedWriteKeepsThePreviousFile)
             EXPECT_FALSE(renderPlot(configurationState(4, 2, 2, sample), PlotKind::Configuration,
                                     path, format, QSize(800, 600), error));
         }
-        EXPECT_EQ(contentOf(path), previous);
+        EXPECT_EQ(readBytes(path), previous);
         EXPECT_TRUE(error.startsWith(QStringLiteral("Το αρχείο ") + path + " δεν γράφτηκε"))
             << error.toStdString();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot"});
@@ -251,14 +246,14 @@ TEST(ChartCommanderSaveTest, SavesByExtensionAndReportsFailures)
     commander.action(ChartCommander::Button::Save)->trigger();
     EXPECT_EQ(errors.size(), 2);
 
-    const QByteArray saved = contentOf(dir.filePath(QStringLiteral("c.PDF")));
+    const QByteArray saved = readBytes(dir.filePath(QStringLiteral("c.PDF")));
     {
         const FileSizeLimit fullDisk(100);
         EXPECT_FALSE(commander.saveTo(dir.filePath(QStringLiteral("c.PDF"))));
     }
     ASSERT_EQ(errors.size(), 3);
     EXPECT_TRUE(errors[2].contains(QStringLiteral("έμεινε όπως ήταν")));
-    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("c.PDF"))), saved);
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("c.PDF"))), saved);
 }
 
 } // namespace
