@@ -164,7 +164,9 @@ void TMainForm::enableAnalysis()
 
 bool TMainForm::askSaveChanges()
 {
-    const QString text = QStringLiteral("Το αρχείο ") + currentFileName_ +
+    // An untitled sheet is named as its caption names it, not by an empty path.
+    const QString name = currentFileName_.isEmpty() ? UntitledName : currentFileName_;
+    const QString text = QStringLiteral("Το αρχείο ") + name +
                          QStringLiteral(" έχει τροποποιηθεί.\n\rΑποθήκευση αλλαγών;");
     switch (prompter_.question(this, text)) {
     case Prompter::Answer::Yes:

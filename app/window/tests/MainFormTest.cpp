@@ -184,6 +184,15 @@ TEST_F(MainForm, SaveChangesQuestionAsksWithItsTextAndThreeAnswers)
               "Το αρχείο /data/a.vtl έχει τροποποιηθεί.\n\rΑποθήκευση αλλαγών;");
 }
 
+TEST_F(MainForm, SaveChangesQuestionNamesAnUntitledSheetAsItsCaptionDoes)
+{
+    main().setCurrentFileName(QString());
+    prompter.answerQuestions({Prompter::Answer::Cancel});
+    EXPECT_FALSE(main().askSaveChanges());
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Question)[0],
+              "Το αρχείο Δίχως Όνομα έχει τροποποιηθεί.\n\rΑποθήκευση αλλαγών;");
+}
+
 TEST_F(MainForm, ExitWithAnUnmodifiedSheetEndsAtOnce)
 {
     actions().FileExit1->trigger();
