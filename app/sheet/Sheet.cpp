@@ -54,6 +54,20 @@ template <typename Take> void forEachLine(QStringView text, Take &&take)
     }
 }
 
+// A text short enough sits inside its string; a longer one takes a block of its own.
+std::size_t textBytes(const std::string &text)
+{
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+}
+
+std::size_t rowBytes(const std::vector<std::string> &row)
+{
+    std::size_t bytes = row.capacity() * sizeof(std::string);
+    for (const std::string &text : row)
+        bytes += textBytes(text);
+    return bytes;
+}
+
 // How far a block reaching `last` passes `count`; anything past the limits is refused alike.
 int shortfall(qint64 last, int count)
 {
@@ -75,6 +89,22 @@ CellRange Sheet::CellChanges::bounds() const
         range.bottom = std::max(range.bottom, cell.row);
     }
     return range;
+}
+
+std::size_t Sheet::CellChanges::heldBytes() const
+{
+    std::size_t bytes = cells_.capacity() * sizeof(Cell);
+    for (const Cell &cell : cells_)
+        bytes += textBytes(cell.text);
+    return bytes;
+}
+
+std::size_t Sheet::Removal::heldBytes() const
+{
+    std::size_t bytes = rowBytes(cells_) + rows_.capacity() * sizeof(Row);
+    for (const Row &row : rows_)
+        bytes += rowBytes(row);
+    return bytes;
 }
 
 Sheet::Sheet()

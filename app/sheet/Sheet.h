@@ -39,6 +39,8 @@ class Sheet
         explicit operator bool() const { return !cells_.empty(); }
         // The smallest range holding every cell listed; nothing listed gives an empty range.
         CellRange bounds() const;
+        // The memory the record takes: its list and the texts too long to sit in it.
+        std::size_t heldBytes() const;
 
       private:
         friend class Sheet;
@@ -75,6 +77,8 @@ class Sheet
         explicit operator bool() const { return index_ != 0; }
         // The deletion reset the sheet: it removed the only object or the only column.
         bool resetSheet() const { return !rows_.empty(); }
+        // The memory the cells taken out take.
+        std::size_t heldBytes() const;
 
       private:
         friend class Sheet;

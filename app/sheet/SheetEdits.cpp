@@ -1,14 +1,18 @@
-// The sheet's edits as entries of the undo history. Each keeps only what its edit changed (the
-// cells it overwrote, the row or column it removed, the growth of a paste) and tells the view
-// what moved, both ways.
+// The sheet's edits as steps of the undo history. Each keeps only what its edit changed (the
+// cells it overwrote, the row or column it removed, the growth of a paste), tells the view what
+// moved, both ways, and tells the history what it holds.
 #include "SheetModel.h"
 
-// An edit that changes nothing leaves the history as it was, what can be redone included.
-void SheetModel::push(SheetEdit::Step step)
+namespace
 {
-    if (step(true))
-        history_.push(new SheetEdit(std::move(step)));
+
+// A step's first run reports nothing when its edit changed nothing.
+std::optional<std::size_t> heldIf(bool changed, std::size_t bytes)
+{
+    return changed ? std::optional(bytes) : std::nullopt;
 }
+
+} // namespace
 
 int SheetModel::lineCount(Qt::Orientation lines) const
 {
@@ -71,15 +75,15 @@ void SheetModel::exchange(Sheet::CellChanges &cells)
 // The first step makes the edit and keeps what it overwrote; every later step swaps it back.
 void SheetModel::editCells(std::function<Sheet::CellChanges(Sheet &)> edit)
 {
-    push([this, edit = std::move(edit), cells = Sheet::CellChanges{}](bool) mutable {
+    history_.push([this, edit = std::move(edit), cells = Sheet::CellChanges{}](bool) mutable {
         if (!edit) {
             exchange(cells);
-            return true;
+            return heldIf(true, cells.heldBytes());
         }
         cells = edit(sheet_);
         edit = nullptr;
         cellsChanged(cells.bounds());
-        return static_cast<bool>(cells);
+        return heldIf(static_cast<bool>(cells), cells.heldBytes());
     });
 }
 
@@ -88,12 +92,12 @@ bool SheetModel::addLine(Qt::Orientation lines, int at, std::function<bool(Sheet
     const bool fits = lines == Qt::Vertical ? sheet_.canAddObject() : sheet_.canAddColumn();
     if (!fits)
         return false;
-    push([this, lines, at, add = std::move(add)](bool forward) {
+    history_.push([this, lines, at, add = std::move(add)](bool forward) {
         if (forward)
             linesInserted(lines, at, 1, [&] { add(sheet_); });
         else
             linesRemoved(lines, at, 1, [&] { removeLine(lines, at); });
-        return true;
+        return heldIf(true, 0);
     });
     return true;
 }
@@ -108,7 +112,7 @@ void SheetModel::deleteLine(Qt::Orientation lines, int at)
 {
     if (at < 1 || at > lineCount(lines))
         return;
-    push([this, lines, at, removed = Sheet::Removal{}](bool forward) mutable {
+    history_.push([this, lines, at, removed = Sheet::Removal{}](bool forward) mutable {
         const bool whole = forward ? lineCount(lines) == 1 : removed.resetSheet();
         const auto change = [&] {
             if (forward)
@@ -122,7 +126,7 @@ void SheetModel::deleteLine(Qt::Orientation lines, int at)
             linesRemoved(lines, at, 1, change);
         else
             linesInserted(lines, at, 1, change);
-        return !forward || static_cast<bool>(removed);
+        return heldIf(!forward || static_cast<bool>(removed), removed.heldBytes());
     });
 }
 
@@ -190,23 +194,23 @@ bool SheetModel::paste(int column, int row, const QString &text)
     if (!sheet_.canGrow(growth))
         return false;
     const bool grows = growth.columns > 0 || growth.objects > 0;
-    push([this, column, row, text = QString(text), growth, grows, cells = Sheet::CellChanges{},
-          first = true](bool forward) mutable {
+    history_.push([this, column, row, text = QString(text), growth, grows,
+                   cells = Sheet::CellChanges{}, first = true](bool forward) mutable {
         if (!forward) {
             exchange(cells);
             shrink(growth);
-            return true;
+            return heldIf(true, cells.heldBytes());
         }
         grow(growth);
         if (!first) {
             exchange(cells);
-            return true;
+            return heldIf(true, cells.heldBytes());
         }
         first = false;
         cells = sheet_.paste(column, row, text).cells;
         text.clear();
         cellsChanged(cells.bounds());
-        return grows || static_cast<bool>(cells);
+        return heldIf(grows || static_cast<bool>(cells), cells.heldBytes());
     });
     return true;
 }

@@ -2,8 +2,8 @@
 
 SheetModel::SheetModel(QObject *parent) : QAbstractTableModel(parent)
 {
-    connect(&history_, &QUndoStack::indexChanged, this,
-            [this] { sheet_.setModified(!history_.isClean()); });
+    connect(&history_, &SheetHistory::cleanChanged, this,
+            [this](bool clean) { sheet_.setModified(!clean); });
 }
 
 void SheetModel::replaceSheet(Sheet sheet)

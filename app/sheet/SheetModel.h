@@ -2,16 +2,15 @@
 // horizontal header, the object names as the vertical header. Model row i and column j are
 // sheet row i + 1 and column j + 1. Every command goes through here so that the view hears of it.
 //
-// Every edit goes onto the undo history. The modified flag follows the history: back at the
-// state last saved, the sheet is not modified. A whole new sheet (new, opened or imported)
-// starts a new history.
+// Every edit goes onto the undo history, which keeps within its memory budget. The modified flag
+// follows the history: back at the state last saved, the sheet is not modified. A whole new sheet
+// (new, opened or imported) starts a new history.
 #pragma once
 
 #include "Sheet.h"
-#include "SheetEdit.h"
+#include "SheetHistory.h"
 
 #include <QAbstractTableModel>
-#include <QUndoStack>
 
 #include <functional>
 
@@ -23,7 +22,7 @@ class SheetModel : public QAbstractTableModel
     explicit SheetModel(QObject *parent = nullptr);
 
     const Sheet &sheet() const { return sheet_; }
-    QUndoStack &history() { return history_; }
+    SheetHistory &history() { return history_; }
 
     // A whole new sheet, e.g. after a file was read; it keeps its own modified flag.
     void replaceSheet(Sheet sheet);
@@ -56,7 +55,6 @@ class SheetModel : public QAbstractTableModel
 
   private:
     // The steps of the edits, each telling the view what changed.
-    void push(SheetEdit::Step step);
     int lineCount(Qt::Orientation lines) const;
     void linesInserted(Qt::Orientation lines, int first, int count,
                        const std::function<void()> &change);
@@ -74,5 +72,5 @@ class SheetModel : public QAbstractTableModel
     void forgetHistory();
 
     Sheet sheet_;
-    QUndoStack history_;
+    SheetHistory history_;
 };

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
-#include <QUndoStack>
 
 const QString TMainForm::ProgramTitle = QStringLiteral("Vistrel v1.0");
 const QString TMainForm::UntitledName = QStringLiteral("Δίχως Όνομα");
@@ -99,11 +98,11 @@ void TMainForm::connectEditingActions()
 // Undo and redo follow the sheet's history; the in-place editor keeps Ctrl+Z for its own text.
 void TMainForm::connectHistoryActions()
 {
-    QUndoStack &history = model_->history();
-    connect(actions_.Undo, &QAction::triggered, &history, &QUndoStack::undo);
-    connect(actions_.Redo, &QAction::triggered, &history, &QUndoStack::redo);
-    connect(&history, &QUndoStack::canUndoChanged, actions_.Undo, &QAction::setEnabled);
-    connect(&history, &QUndoStack::canRedoChanged, actions_.Redo, &QAction::setEnabled);
+    SheetHistory &history = model_->history();
+    connect(actions_.Undo, &QAction::triggered, &history, &SheetHistory::undo);
+    connect(actions_.Redo, &QAction::triggered, &history, &SheetHistory::redo);
+    connect(&history, &SheetHistory::canUndoChanged, actions_.Undo, &QAction::setEnabled);
+    connect(&history, &SheetHistory::canRedoChanged, actions_.Redo, &QAction::setEnabled);
 }
 
 // Registers the file type and shows the splash; a registration that fails is reported, and the

@@ -1,40 +1,12 @@
 // One permutation test on generated data: K further tables of m objects by a variables, each a
 // noisy mixture of the target's variables, P permutations per table on every core.
+#include "MixedTables.h"
 #include "kestlib.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 namespace
 {
-
-struct Inputs {
-    mxArray *Xt, *Xw, *nrows, *P, *seed;
-};
-
-Inputs generate(int K, int m, int a, int P)
-{
-    std::mt19937_64 random(17);
-    std::normal_distribution<double> normal(50, 10);
-    Inputs in{mxCreateDoubleMatrix(m, a, 0), mxCreateDoubleMatrix(std::size_t(K) * m, a, 0),
-              mxCreateDoubleScalar(m), mxCreateDoubleScalar(P), mxCreateDoubleScalar(1)};
-    double *Xt = mxGetPr(in.Xt);
-    for (int k = 0; k < m * a; ++k)
-        Xt[k] = normal(random);
-    double *Xw = mxGetPr(in.Xw);
-    const std::size_t rows = std::size_t(K) * m;
-    for (int t = 0; t < K; ++t)
-        for (int i = 0; i < m; ++i)
-            for (int j = 0; j < a; ++j) {
-                // Variable j of table t follows the target's variable (j + t) mod a, with noise
-                // growing with t, so the fits run from clear to absent.
-                const double source = Xt[std::size_t((j + t) % a) * m + i];
-                Xw[std::size_t(j) * rows + std::size_t(t) * m + i] =
-                    source + (1 + t) * 0.5 * normal(random);
-            }
-    return in;
-}
 
 void BM_Permtest(benchmark::State &state)
 {
@@ -43,17 +15,19 @@ void BM_Permtest(benchmark::State &state)
     const int a = static_cast<int>(state.range(2));
     const int P = static_cast<int>(state.range(3));
     kestlibInitialize();
-    const Inputs in = generate(K, m, a, P);
+    // The noise grows with the table, so the fits run from clear to absent.
+    const MixedTables in = mixedTables(K, m, a, 1, [](int t) { return (1 + t) * 0.5; });
+    mxArray *permutations = mxCreateDoubleScalar(P), *seed = mxCreateDoubleScalar(1);
     for (auto _ : state) {
         mxArray *count = nullptr, *p = nullptr;
-        mxArray *dsq = mlfPermtest(&count, &p, in.Xt, in.Xw, in.nrows, in.P, in.seed);
+        mxArray *dsq = mlfPermtest(&count, &p, in.Xt, in.Xw, in.nrows, permutations, seed);
         benchmark::DoNotOptimize(mxGetPr(p));
         mxDestroyArray(dsq);
         mxDestroyArray(count);
         mxDestroyArray(p);
     }
     state.SetItemsProcessed(state.iterations() * K * P);
-    for (mxArray *input : {in.Xt, in.Xw, in.nrows, in.P, in.seed})
+    for (mxArray *input : {in.Xt, in.Xw, in.nrows, permutations, seed})
         mxDestroyArray(input);
     kestlibTerminate();
 }

@@ -1,6 +1,6 @@
 // A data sheet of 500,000 objects by 12 columns in the real grid: scrolling, select all, clear,
 // auto-format, inserting a row near the top, undoing a clear and a deletion, and the memory its
-// cells and its undo history take.
+// cells and its undo history take, also after many large edits.
 #include "common/Prompter.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetCommands.h"
@@ -222,6 +222,31 @@ void DeleteRowAndUndo(benchmark::State &state)
     state.counters["history_bytes"] = kept;
 }
 BENCHMARK(DeleteRowAndUndo)->Unit(benchmark::kMillisecond);
+
+// Clearing every data cell, pasting the data back and clearing again, a few times over: what the
+// history holds at the end, measured by what forgetting it frees.
+void HistoryAfterRepeatedClears(benchmark::State &state)
+{
+    Grid &g = grid();
+    const QString data = g.original.copyText(g.original.dataRange());
+    double kept = 0;
+    for (auto _ : state) {
+        g.restore();
+        for (int round = 0; round < 3; ++round) {
+            g.commands.selectAll();
+            g.commands.clear();
+            g.model.paste(1, 1, data);
+        }
+        g.commands.selectAll();
+        g.commands.clear();
+        const size_t withHistory = heapInUse();
+        g.model.history().clear();
+        kept = double(withHistory) - double(heapInUse());
+    }
+    state.counters["history_MiB"] = kept / (1 << 20);
+    g.restore();
+}
+BENCHMARK(HistoryAfterRepeatedClears)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void CopyAll(benchmark::State &state)
 {

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <random>
 
 namespace cli::testing
@@ -104,43 +103,29 @@ TEST(CliProcess, AFullDiskFailsAndKeepsTheFileThatWasThere)
         for (int column = 1; column <= large.columnCount(); ++column)
             large.setCell(column, row, QString::number(random() % 100000000 / 1000.0, 'f', 3));
     sheetfiles::saveNativeSheet(scratch.path("in.vtl"), large);
-    constexpr qint64 Room = 64 * 1024;
-    SmallDisk disk(Room);
     // Under a size limit the workbook library's own temporary files would be cut short too,
     // which it does not notice; the small disk leaves them alone.
-    const struct {
-        QString folder;
-        std::function<void()> childSetup;
-        bool workbookToo;
-    } disks[] = {
-        {scratch.path("limited"), [] { FileSizeLimit::applyInChild(Room); }, false},
-        {disk.mounted() ? disk.folder() : QString(), {}, true},
-    };
-    for (const auto &[folder, childSetup, workbookToo] : disks) {
-        if (folder.isEmpty()) {
-            std::cout << "no small disk can be mounted here; only the size limit is tried\n";
-            continue;
-        }
-        QDir().mkpath(folder);
+    forEachFailingDisk(64 * 1024, [&](const FailingDisk &disk) {
         const std::pair<QString, QString> outputs[] = {
             {"out.vtl", "δεν γράφτηκε"},
             {"out.txt", "δεν γράφτηκε"},
             {"out.xlsx", "Σφάλμα κατά την εξαγωγή δεδομένων σε αρχείο Excel."},
         };
         for (const auto &[name, reason] : outputs) {
-            if (name.endsWith(".xlsx") && !workbookToo)
+            if (name.endsWith(".xlsx") && disk.way() == FailingDisk::Way::FileSizeLimit)
                 continue;
-            const QString output = QDir(folder).filePath(name);
+            const QString output = disk.path(name);
             SCOPED_TRACE(output.toStdString());
             writeBytes(output, "earlier\r\n");
-            const Finished run = vistrel({"--convert", scratch.path("in.vtl"), output}, childSetup);
+            const Finished run =
+                vistrel({"--convert", scratch.path("in.vtl"), output}, disk.refuseWritesInChild());
             EXPECT_EQ(run.exitCode, 3);
             EXPECT_TRUE(QString::fromUtf8(run.error).contains(reason)) << run.error.toStdString();
             EXPECT_EQ(readBytes(output), "earlier\r\n");
-            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(name));
+            EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden), QStringList(name));
             QFile::remove(output);
         }
-    }
+    });
 }
 
 // A plot image onto a full disk: exit code 3 with the reason, the earlier image whole.

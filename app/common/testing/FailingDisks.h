@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -26,21 +28,33 @@ class FileSizeLimit
     void (*previousHandler_)(int) = nullptr;
 };
 
-// A filesystem of `bytes` in memory, unmounted when the object goes.
-class SmallDisk
+// A folder where writes fail past a room of some bytes, in one of two ways. Under a file-size
+// limit the folder takes anything until refuseWrites(); a small filesystem is small from the start.
+class FailingDisk
 {
   public:
-    explicit SmallDisk(qint64 bytes);
-    ~SmallDisk();
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
+    enum class Way { FileSizeLimit, SmallFilesystem };
 
-    // False where the system does not let this process mount one.
-    bool mounted() const { return mounted_; }
-    QString folder() const { return folder_.path(); }
-    QString path(const QString &name) const { return folder_.filePath(name); }
+    FailingDisk(Way way, QString folder, qint64 room);
+
+    Way way() const { return way_; }
+    // For the test's trace.
+    const char *name() const;
+    QString folder() const { return folder_; }
+    QString path(const QString &name) const;
+    // Writes of this process fail past the room from now until the object returned goes.
+    std::shared_ptr<void> refuseWrites() const;
+    // The same for a child process, to run between its fork and its exec; nothing to run on a
+    // small filesystem.
+    std::function<void()> refuseWritesInChild() const;
 
   private:
-    QTemporaryDir folder_;
-    bool mounted_ = false;
+    Way way_;
+    QString folder_;
+    qint64 room_;
 };
+
+// Calls test() with each failing disk of `room` bytes this machine can have, each lasting the
+// call: files limited in size, then a small filesystem where this process may mount one (else
+// it says so and leaves it out).
+void forEachFailingDisk(qint64 room, const std::function<void(const FailingDisk &)> &test);

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -40,49 +40,19 @@ TEST(SafeFileWriter, ReplacesTheFileOnceEverythingIsWritten)
               QStringList({"data.vtl", "new.txt"}));
 }
 
-// A disk that takes the old file but not the new one: the folder to write in, and whatever keeps
-// the disk failing while it lives.
-struct FailingDisk {
-    QString folder;
-    std::shared_ptr<void> failing;
-};
-
-struct FailingCase {
-    const char *disk;
-    std::function<FailingDisk(const QString &oldFile)> prepare;
-};
-
+// A disk that takes the old file but not the new one.
 TEST(SafeFileWriter, AFailedWriteLeavesTheOldFileAndSaysWhy)
 {
-    QTemporaryDir scratch;
-    const FailingCase disks[] = {
-        {"files limited in size",
-         [&](const QString &oldFile) {
-             const QString path = scratch.filePath(oldFile);
-             writeBytes(path, OldBytes);
-             return FailingDisk{scratch.path(), std::make_shared<FileSizeLimit>(50000)};
-         }},
-        {"a small disk that fills up",
-         [](const QString &oldFile) {
-             auto disk = std::make_shared<SmallDisk>(64 * 1024);
-             if (disk->mounted())
-                 writeBytes(disk->path(oldFile), OldBytes);
-             return FailingDisk{disk->mounted() ? disk->folder() : QString(), disk};
-         }},
-    };
     const std::pair<const char *, std::function<void(const QString &)>> writes[] = {
         {"at once", [](const QString &path) { writeFileSafely(path, NewBytes); }},
         {"in small pieces", [](const QString &path) { writeInPieces(path, 1000); }},
     };
-    for (const FailingCase &disk : disks) {
+    forEachFailingDisk(64 * 1024, [&](const FailingDisk &disk) {
         for (const auto &[how, write] : writes) {
-            SCOPED_TRACE(std::string(disk.disk) + ", " + how);
-            const FailingDisk failing = disk.prepare("data.vtl");
-            if (failing.folder.isEmpty()) {
-                std::cout << "no small disk can be mounted here; only the size limit is tried\n";
-                continue;
-            }
-            const QString path = QDir(failing.folder).filePath("data.vtl");
+            SCOPED_TRACE(std::string(disk.name()) + ", " + how);
+            const QString path = disk.path("data.vtl");
+            writeBytes(path, OldBytes);
+            const std::shared_ptr<void> failing = disk.refuseWrites();
             try {
                 write(path);
                 ADD_FAILURE() << "the write was reported as done";
@@ -91,10 +61,10 @@ TEST(SafeFileWriter, AFailedWriteLeavesTheOldFileAndSaysWhy)
                     << error.what();
             }
             EXPECT_EQ(readBytes(path), OldBytes);
-            EXPECT_EQ(QDir(failing.folder).entryList(QDir::Files | QDir::Hidden),
+            EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden),
                       QStringList({"data.vtl"}));
         }
-    }
+    });
 }
 
 TEST(SafeFileWriter, RefusesPlacesWhereNoFileCanBeMade)

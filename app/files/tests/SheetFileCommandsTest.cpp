@@ -11,8 +11,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-#include <iostream>
 #include <memory>
 
 namespace
@@ -81,19 +79,8 @@ TEST_F(SheetFileCommandsTest, SaveAsNamesTheSheetOnlyWhenTheFileWasWritten)
 // Saving onto a full disk says why and keeps both the file and the changes.
 TEST_F(SheetFileCommandsTest, AFullDiskKeepsTheFileAndTheChanges)
 {
-    SmallDisk disk(64 * 1024);
-    const struct {
-        QString file;
-        std::function<std::shared_ptr<void>()> failing;
-    } disks[] = {
-        {path("a.vtl"), [] { return std::make_shared<FileSizeLimit>(64 * 1024); }},
-        {disk.mounted() ? disk.path("a.vtl") : QString(), [] { return nullptr; }},
-    };
-    for (const auto &[file, failing] : disks) {
-        if (file.isEmpty()) {
-            std::cout << "no small disk can be mounted here; only the size limit is tried\n";
-            continue;
-        }
+    forEachFailingDisk(64 * 1024, [&](const FailingDisk &disk) {
+        const QString file = disk.path("a.vtl");
         SCOPED_TRACE(file.toStdString());
         sheetfiles::saveNativeSheet(file, sheetOf({{"Γ / Σ", "x", "C"}, {"a", "1,5", "1"}}));
         const QByteArray before = readBytes(file);
@@ -106,7 +93,7 @@ TEST_F(SheetFileCommandsTest, AFullDiskKeepsTheFileAndTheChanges)
         prompter.forget();
         const State changed = state();
 
-        const std::shared_ptr<void> failingWhileItLives = failing();
+        const std::shared_ptr<void> failingWhileItLives = disk.refuseWrites();
         window.actions().FileSave1->trigger();
         EXPECT_EQ(state(), changed);
         EXPECT_EQ(readBytes(file), before);
@@ -115,7 +102,7 @@ TEST_F(SheetFileCommandsTest, AFullDiskKeepsTheFileAndTheChanges)
             "Σφάλμα κατά την αποθήκευση του αρχείου.\nΤο αρχείο " + file + " δεν γράφτηκε ("))
             << prompter.texts(Kind::Error)[0].toStdString();
         EXPECT_TRUE(prompter.texts(Kind::Information).isEmpty());
-    }
+    });
 }
 
 // A line break in a cell cannot go into a sheet file: the message says which cell.

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <random>
 
@@ -138,29 +137,18 @@ TEST_F(SheetFilesTest, AFullDiskLeavesThePreviousFileAndSaysWhy)
     const Sheet large = largeSheet();
     for (const auto &[what, write] : writers) {
         SCOPED_TRACE(what);
-        SmallDisk disk(64 * 1024);
-        const struct {
-            QString target;
-            std::function<std::shared_ptr<void>()> failing;
-        } failures[] = {
-            {path("limited"), [] { return std::make_shared<FileSizeLimit>(64 * 1024); }},
-            {disk.mounted() ? disk.path("data") : QString(), [] { return nullptr; }},
-        };
-        for (const auto &[target, failing] : failures) {
-            if (target.isEmpty()) {
-                std::cout << "no small disk can be mounted here; only the size limit is tried\n";
-                continue;
-            }
+        forEachFailingDisk(64 * 1024, [&](const FailingDisk &disk) {
+            const QString target = disk.path("data");
             write(target, Sheet());
             const QByteArray before = readBytes(target);
-            const std::shared_ptr<void> failingWhileItLives = failing();
+            const std::shared_ptr<void> failingWhileItLives = disk.refuseWrites();
             EXPECT_THROW(write(target, large), ExplainedError) << target.toStdString();
             EXPECT_EQ(readBytes(target), before);
             EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
                       QStringList(QFileInfo(target).fileName()))
                 << "a temporary file was left";
             QFile::remove(target);
-        }
+        });
     }
 }
 

@@ -11,21 +11,20 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
 {
 
 const QByteArray EarlierBytes = "earlier";
-constexpr qint64 Room = 64 * 1024;
-constexpr qint64 Page = 4096;
+// Room for the earlier file, which takes the small disk's one page, but not for the new one.
+constexpr qint64 Room = 2048;
 
 struct ReportWriter {
     QString name; // of the file written
@@ -48,27 +47,6 @@ std::vector<ReportWriter> reportWriters()
     return writers;
 }
 
-// A disk with room for the earlier file but not for the new one: the folder to write in,
-// and whatever keeps it failing while it lives. An empty folder where it cannot be had here.
-struct FailingDisk {
-    QString folder;
-    QStringList files; // besides the one written
-    std::shared_ptr<void> failing;
-};
-
-// Fills the small disk but for a page, which the earlier file takes: no new file finds room.
-FailingDisk nearlyFullDisk()
-{
-    auto disk = std::make_shared<SmallDisk>(Room);
-    if (!disk->mounted())
-        return {};
-    QFile filler(disk->path("filler"));
-    if (!filler.open(QIODevice::WriteOnly) ||
-        filler.write(QByteArray(Room - Page, 'f')) != Room - Page)
-        return {};
-    return {disk->folder(), {"filler"}, disk};
-}
-
 class ReportFilesOnAFullDisk : public ::testing::Test
 {
   protected:
@@ -81,7 +59,6 @@ class ReportFilesOnAFullDisk : public ::testing::Test
             buildReportContent(reporttest::makeState(3, 2, 2, {"A", "B", "C"})), PageSetup{});
     }
 
-    QTemporaryDir scratch_;
     PreparedReport report_;
 };
 
@@ -89,23 +66,12 @@ class ReportFilesOnAFullDisk : public ::testing::Test
 
 TEST_F(ReportFilesOnAFullDisk, EveryWriterFailsAndKeepsTheEarlierFile)
 {
-    const std::pair<const char *, std::function<FailingDisk()>> disks[] = {
-        {"files limited in size",
-         [&] {
-             return FailingDisk{scratch_.path(), {}, std::make_shared<FileSizeLimit>(2048)};
-         }},
-        {"a small disk that fills up", nearlyFullDisk},
-    };
-    for (const auto &[diskName, prepare] : disks) {
+    forEachFailingDisk(Room, [&](const FailingDisk &disk) {
         for (const ReportWriter &writer : reportWriters()) {
-            SCOPED_TRACE(std::string(diskName) + ", " + writer.name.toStdString());
-            const FailingDisk disk = prepare();
-            if (disk.folder.isEmpty()) {
-                std::cout << "no small disk can be mounted here; only the size limit is tried\n";
-                break;
-            }
-            const QString target = QDir(disk.folder).filePath(writer.name);
+            SCOPED_TRACE(std::string(disk.name()) + ", " + writer.name.toStdString());
+            const QString target = disk.path(writer.name);
             writeBytes(target, EarlierBytes);
+            const std::shared_ptr<void> failing = disk.refuseWrites();
             try {
                 writer.write(report_, target);
                 ADD_FAILURE() << "the file was reported as written";
@@ -113,9 +79,9 @@ TEST_F(ReportFilesOnAFullDisk, EveryWriterFailsAndKeepsTheEarlierFile)
                 EXPECT_EQ(QString::fromUtf8(error.what()), writer.sentence + target + u'.');
             }
             EXPECT_EQ(readBytes(target), EarlierBytes);
-            EXPECT_EQ(QDir(disk.folder).entryList(QDir::Files | QDir::Hidden),
-                      QStringList(disk.files) << writer.name);
+            EXPECT_EQ(QDir(disk.folder()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList(writer.name));
             QFile::remove(target);
         }
-    }
+    });
 }

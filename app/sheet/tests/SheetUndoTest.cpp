@@ -143,6 +143,27 @@ TEST_F(SheetUndo, TheInPlaceEditorKeepsCtrlZForItsOwnText)
     EXPECT_EQ(sheet().cell(1, 1), "a");
 }
 
+// Undoing a paste takes the pasted text into the history; past its budget the older steps go,
+// and the actions follow at once.
+TEST_F(SheetUndo, TheActionsFollowWhenOldStepsAreDropped)
+{
+    newSheet(2, 2);
+    const QString text(4000, u'x');
+    model().paste(1, 1, text);
+    model().paste(2, 1, text);
+    model().history().setBudget(text.size());
+    ASSERT_EQ(model().history().count(), 2);
+    actions().Undo->trigger();
+    EXPECT_FALSE(canUndo());
+    EXPECT_TRUE(canRedo());
+    EXPECT_EQ(sheet().cell(1, 1), text);
+    EXPECT_TRUE(sheet().isModified());
+    actions().Redo->trigger();
+    EXPECT_TRUE(canUndo());
+    EXPECT_FALSE(canRedo());
+    EXPECT_EQ(sheet().cell(2, 1), text);
+}
+
 // New, Open and the imports replace the whole sheet: there is nothing to undo afterwards, and a
 // sheet that comes in modified stays so whatever is undone.
 TEST_F(SheetUndo, AWholeNewSheetStartsANewHistory)
