@@ -2,8 +2,6 @@
 
 #include "common/NumberText.h"
 
-#include <QIODevice>
-
 namespace exporters
 {
 
@@ -23,23 +21,6 @@ qint64 rowWork(const PreparedReport &report)
     for (const ReportSection &section : report.content().sections)
         rows += section.table.rowCount() + 1;
     return rows;
-}
-
-TextSink &TextSink::operator<<(QStringView text)
-{
-    constexpr qsizetype flushAt = 1 << 16;
-    buffer_ += text;
-    if (buffer_.size() >= flushAt)
-        flush();
-    return *this;
-}
-
-void TextSink::flush()
-{
-    const QByteArray bytes = buffer_.toUtf8();
-    buffer_.clear();
-    if (out_.write(bytes) != bytes.size())
-        progress_.fail();
 }
 
 namespace

@@ -34,23 +34,6 @@ class Progress
 
 qint64 rowWork(const PreparedReport &report); // the rows of every section
 
-// Collects text and writes it to the device as UTF-8 in large pieces; a failed write fails the
-// export. Call finish() at the end.
-class TextSink
-{
-  public:
-    TextSink(QIODevice &out, const Progress &progress) : out_(out), progress_(progress) {}
-    TextSink &operator<<(QStringView text);
-    void finish() { flush(); }
-
-  private:
-    void flush();
-
-    QIODevice &out_;
-    const Progress &progress_;
-    QString buffer_;
-};
-
 // The report's texts as their home pages show them, edits included.
 inline QString titleOf(const PreparedReport &r)
 {
