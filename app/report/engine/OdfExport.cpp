@@ -331,18 +331,23 @@ class SpreadsheetWriter
   public:
     SpreadsheetWriter(OdfXml &xml, QChar decimal) : xml_(xml), decimal_(decimal) {}
 
-    void row(const SheetRow &row)
+    void beginRow(SheetRow::Kind kind)
     {
         if (rowsInSheet_ == worksheetRowLimit)
             endSheet();
         if (rowsInSheet_ == 0)
             startSheet();
         ++rowsInSheet_;
+        kind_ = kind;
+        column_ = 0;
         xml_.start(tableNs, QStringLiteral("table-row"));
-        for (qsizetype f = 0; f < row.fields.size(); ++f)
-            cell(row, f);
-        xml_.end();
     }
+    void field(const QString &text)
+    {
+        cell(text);
+        ++column_;
+    }
+    void endRow() { xml_.end(); }
 
     void finish()
     {
@@ -367,15 +372,14 @@ class SpreadsheetWriter
         rowsInSheet_ = 0;
     }
 
-    void cell(const SheetRow &row, qsizetype f)
+    void cell(const QString &text)
     {
-        const QString &text = row.fields[f];
-        const bool label = row.kind == SheetRow::Kind::Header || f == 0;
+        const bool label = kind_ == SheetRow::Kind::Header || column_ == 0;
         const auto number = label ? std::nullopt : numberCell(text, decimal_);
         xml_.start(tableNs, QStringLiteral("table-cell"));
-        if (row.kind == SheetRow::Kind::Caption)
+        if (kind_ == SheetRow::Kind::Caption)
             xml_.attribute(tableNs, QStringLiteral("style-name"), QStringLiteral("Caption"));
-        else if (label && !(row.kind == SheetRow::Kind::Header && f == 0))
+        else if (label && !(kind_ == SheetRow::Kind::Header && column_ == 0))
             xml_.attribute(tableNs, QStringLiteral("style-name"), QStringLiteral("Label"));
         else if (number && number->threeDecimals)
             xml_.attribute(tableNs, QStringLiteral("style-name"), QStringLiteral("Three"));
@@ -395,6 +399,8 @@ class SpreadsheetWriter
     QChar decimal_;
     int rowsInSheet_ = 0;
     int sheets_ = 0;
+    SheetRow::Kind kind_ = SheetRow::Kind::Blank;
+    int column_ = 0;
 };
 
 } // namespace
@@ -424,14 +430,14 @@ void writeOdt(const PreparedReport &report, const QString &path, Progress &progr
 
 void writeOds(const PreparedReport &report, const QString &path, Progress &progress)
 {
+    checkFitsWorksheets(report, progress);
     writePackage(report, path, QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"),
                  false, progress, [&](OdfXml &xml) {
                      spreadsheetStyles(xml);
                      xml.start(officeNs, QStringLiteral("body"));
                      xml.start(officeNs, QStringLiteral("spreadsheet"));
                      SpreadsheetWriter sheet(xml, report.content().decimal);
-                     forEachSheetRow(report, progress,
-                                     [&](const SheetRow &row) { sheet.row(row); });
+                     walkSheetRows(report, progress, sheet);
                      sheet.finish();
                      xml.end();
                      xml.end();

@@ -36,6 +36,8 @@ class ExportError : public std::runtime_error
 {
   public:
     explicit ExportError(const QString &path);
+    // One that failed for a reason the user can act on, said after the path.
+    ExportError(const QString &path, const QString &reason);
     const QString &message() const { return message_; }
 
   private:
