@@ -186,6 +186,41 @@ QByteArray pageStyles(const PageSetup &setup, bool withFooter)
     return data;
 }
 
+// Gathers what the XML writer writes and hands it to the file in large pieces: through the file's
+// own buffer, every element and attribute would be a write of its own.
+class PieceDevice : public QIODevice
+{
+  public:
+    explicit PieceDevice(QIODevice &file) : file_(file) { open(QIODevice::WriteOnly | Unbuffered); }
+    // Whether everything written has reached the file.
+    bool finish() { return pass() && !failed_; }
+
+  protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        pieces_.append(data, static_cast<std::size_t>(size));
+        if (pieces_.size() >= pieceSize && !pass())
+            return -1;
+        return size;
+    }
+
+  private:
+    static constexpr std::size_t pieceSize = 1 << 16;
+
+    bool pass()
+    {
+        const auto size = static_cast<qint64>(pieces_.size());
+        failed_ = failed_ || file_.write(pieces_.data(), size) != size;
+        pieces_.clear();
+        return !failed_;
+    }
+
+    QIODevice &file_;
+    std::string pieces_;
+    bool failed_ = false;
+};
+
 // Writes content.xml to a temporary file (it may be far larger than memory allows), then the
 // package around it.
 template <typename WriteBody>
@@ -196,13 +231,14 @@ void writePackage(const PreparedReport &report, const QString &path, const QStri
     if (!content.open())
         progress.fail();
     {
-        OdfXml xml(&content);
+        PieceDevice device(content);
+        OdfXml xml(&device);
         xml.start(officeNs, QStringLiteral("document-content"));
         xml.attribute(officeNs, QStringLiteral("version"), QStringLiteral("1.2"));
         xml.fontFaces();
         writeBody(xml);
         xml.end();
-        if (!xml.finish())
+        if (!xml.finish() || !device.finish())
             progress.fail();
     }
     if (!content.flush())

@@ -85,7 +85,7 @@ std::optional<ExportFormat> exportFormatFromName(const QString &name)
 bool exportHasPages(ExportFormat format)
 {
     return format != ExportFormat::Csv && format != ExportFormat::PlainText &&
-           format != ExportFormat::FramedText;
+           format != ExportFormat::FramedText && format != ExportFormat::Html;
 }
 
 void exportReport(const PreparedReport &report, ExportFormat format, const QString &path,
