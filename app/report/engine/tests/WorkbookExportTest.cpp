@@ -89,4 +89,26 @@ TEST(WorkbookExport, ATableWiderThanAWorksheetIsRefusedByName)
     }
 }
 
+// XML cannot hold these characters: the export fails rather than write a document no reader
+// opens.
+TEST(WorkbookExport, ATextXmlCannotHoldFailsTheOpenDocumentExport)
+{
+    QTemporaryDir dir;
+    for (const QString &text : {QStringLiteral("a\x01b"), QString(QChar(0xD800)) + u'x',
+                                QString(QChar(0xDC00)), QString(QChar(0xFFFE))}) {
+        ReportSection section;
+        section.caption = QStringLiteral("Πίνακας");
+        section.table.addColumn(QStringLiteral("v"));
+        section.table.appendRow(QStringLiteral("o1"), {text});
+        ReportContent content;
+        content.sections.push_back(std::move(section));
+        const PreparedReport report = PreparedReport::withoutPages(std::move(content));
+        for (const ExportFormat format : {ExportFormat::Odt, ExportFormat::Ods}) {
+            const QString path = dir.filePath(QStringLiteral("r.") + formatInfo(format).suffix);
+            EXPECT_THROW(exportReport(report, format, path), ExportError);
+            EXPECT_FALSE(QFile::exists(path));
+        }
+    }
+}
+
 } // namespace
