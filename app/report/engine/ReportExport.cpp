@@ -42,7 +42,8 @@ template <typename Write> void writeThroughDevice(const QString &path, Write wri
 ExportError::ExportError(const QString &path) : ExportError(path, QString()) {}
 
 ExportError::ExportError(const QString &path, const QString &reason)
-    : std::runtime_error(errorText(path, reason).toStdString()), message_(errorText(path, reason))
+    : std::runtime_error(errorText(path, reason).toStdString()), reason_(reason),
+      message_(errorText(path, reason))
 {
 }
 
