@@ -70,8 +70,8 @@ void writeReport(const AnalysisState &state, ExportFormat format, const QString 
 {
     try {
         exportReportFile(state, format, temporary);
-    } catch (const ExportError &) {
-        throw CommandFailure(ExitCode::FileFailed, ExportError(path).message());
+    } catch (const ExportError &error) {
+        throw CommandFailure(ExitCode::FileFailed, ExportError(path, error.reason()).message());
     }
 }
 

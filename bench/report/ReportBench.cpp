@@ -4,6 +4,7 @@
 #include "report/ReportContentBuilder.h"
 #include "report/ReportEntry.h"
 #include "report/engine/PagePainter.h"
+#include "report/engine/ReportFile.h"
 #include "report/tests/ReportFixtures.h"
 
 #include <QDir>
@@ -74,19 +75,45 @@ void BM_BuildContent(benchmark::State &bench)
 }
 BENCHMARK(BM_BuildContent)->Args({1000, 500, 10})->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The command line's --report out.csv after the run: the content and the file, no pages.
-void BM_CsvFromState(benchmark::State &bench)
+// The command line's --report after the run: the content and the file, laid out on pages only for
+// the formats written from them.
+void BM_ExportFromState(benchmark::State &bench)
 {
+    const auto format = static_cast<ExportFormat>(bench.range(0));
     const AnalysisState &state =
-        stateOf(int(bench.range(0)), int(bench.range(1)), int(bench.range(2)));
+        stateOf(int(bench.range(1)), int(bench.range(2)), int(bench.range(3)));
     QTemporaryDir dir;
-    const QString path = dir.filePath("report.csv");
+    const QString path = dir.filePath("report." + formatInfo(format).suffix);
     for (auto _ : bench)
-        exportReportFile(state, ExportFormat::Csv, path);
+        exportReportFile(state, format, path);
     bench.counters["bytes"] = double(QFileInfo(path).size());
 }
-BENCHMARK(BM_CsvFromState)->Args({100, 50, 10})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CsvFromState)->Args({1000, 500, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
+// Every format but PDF, whose pages have a benchmark of their own below.
+void formatsFromState(benchmark::internal::Benchmark *b, int tables, int objects, int variables)
+{
+    for (const ExportFormatInfo &info : exportFormats())
+        if (info.format != ExportFormat::Pdf)
+            b->Args({int(info.format), tables, objects, variables});
+}
+BENCHMARK(BM_ExportFromState)
+    ->Apply([](auto *b) { formatsFromState(b, 100, 50, 10); }) -> Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportFromState)->Apply([](auto *b) {
+                                 formatsFromState(b, 1000, 500, 10);
+                             }) -> Unit(benchmark::kMillisecond) -> Iterations(1);
+
+// The prepared report saved as a .vrp file from the preview.
+void BM_SaveReportFile(benchmark::State &bench)
+{
+    const PreparedReport &report =
+        reportOf(int(bench.range(0)), int(bench.range(1)), int(bench.range(2)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.vrp");
+    for (auto _ : bench)
+        reportfile::save(report, path);
+    bench.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_SaveReportFile)->Args({100, 50, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveReportFile)->Args({1000, 500, 10})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the preview does to show a page: its texts, drawn at 100 %.
 void BM_DrawPage(benchmark::State &bench)

@@ -2,8 +2,6 @@
 
 #include "common/NumberText.h"
 
-#include <QIODevice>
-
 namespace exporters
 {
 
@@ -25,49 +23,17 @@ qint64 rowWork(const PreparedReport &report)
     return rows;
 }
 
-TextSink &TextSink::operator<<(QStringView text)
+void checkFitsWorksheets(const PreparedReport &report, const Progress &progress)
 {
-    constexpr qsizetype flushAt = 1 << 16;
-    buffer_ += text;
-    if (buffer_.size() >= flushAt)
-        flush();
-    return *this;
-}
-
-void TextSink::flush()
-{
-    const QByteArray bytes = buffer_.toUtf8();
-    buffer_.clear();
-    if (out_.write(bytes) != bytes.size())
-        progress_.fail();
-}
-
-namespace
-{
-
-// Collects each line's fields and passes the whole line on.
-class SheetRowCollector
-{
-  public:
-    explicit SheetRowCollector(const std::function<void(const SheetRow &)> &write) : write_(write)
-    {
+    for (int s = 0; s < sectionCount(report); ++s) {
+        const int columns = tableOf(report, s).columnCount() + 1;
+        if (columns > worksheetColumnLimit)
+            progress.fail(QStringLiteral("Ο πίνακας «%1» έχει %2 στήλες, ενώ ένα φύλλο εργασίας "
+                                         "δέχεται έως %3.")
+                              .arg(captionOf(report, s))
+                              .arg(columns)
+                              .arg(worksheetColumnLimit));
     }
-    void beginRow(SheetRow::Kind kind) { row_ = {kind, {}}; }
-    void field(const QString &text) { row_.fields << text; }
-    void endRow() { write_(row_); }
-
-  private:
-    const std::function<void(const SheetRow &)> &write_;
-    SheetRow row_{SheetRow::Kind::Blank, {}};
-};
-
-} // namespace
-
-void forEachSheetRow(const PreparedReport &report, Progress &progress,
-                     const std::function<void(const SheetRow &)> &write)
-{
-    SheetRowCollector collector(write);
-    walkSheetRows(report, progress, collector);
 }
 
 std::optional<NumberCell> numberCell(const QString &text, QChar decimal)

@@ -1,4 +1,5 @@
 #include "ReportExporters.h"
+#include "Utf8Writer.h"
 
 namespace exporters
 {
@@ -6,57 +7,97 @@ namespace exporters
 namespace
 {
 
-// Escapes the text for HTML that is also well-formed XML.
-QString escaped(const QString &text)
+// HTML that is also well-formed XML: the markup characters and both quotes as references.
+void escaped(Utf8Writer &out, QStringView text)
 {
-    QString result = text.toHtmlEscaped();
-    result.replace(u'\'', QStringLiteral("&#39;"));
-    return result;
+    out.append(text, [](char16_t unit, Utf8Buffer &buffer) {
+        switch (unit) {
+        case u'<':
+            buffer << "&lt;";
+            return true;
+        case u'>':
+            buffer << "&gt;";
+            return true;
+        case u'&':
+            buffer << "&amp;";
+            return true;
+        case u'"':
+            buffer << "&quot;";
+            return true;
+        case u'\'':
+            buffer << "&#39;";
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
-const char16_t *const head =
-    u"<!DOCTYPE html>\n"
-    u"<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"el\">\n<head>\n"
-    u"<meta charset=\"utf-8\"/>\n<title>%1</title>\n<style>\n"
-    u"body { font-family: 'Times New Roman', 'Liberation Serif', serif; font-size: 10pt; }\n"
-    u"h1 { font: bold 10pt Arial, 'Liberation Sans', sans-serif; text-align: center;"
-    u" background: #D4D0C8; border: 1px solid black; box-shadow: 3px 3px #808080;"
-    u" padding: 6px; }\n"
-    u"h2 { font: bold 10pt Arial, 'Liberation Sans', sans-serif; text-decoration: underline; }\n"
-    u"table { border-collapse: collapse; font: 10pt Arial, 'Liberation Sans', sans-serif; }\n"
-    u"th, td { border: 1px solid black; padding: 3px; min-width: 24px; vertical-align: middle; }\n"
-    u"th { background: #E0EEE0; font-weight: bold; text-align: center; }\n"
-    u"tbody th { text-align: left; }\n"
-    u"td { text-align: right; }\n"
-    u"</style>\n</head>\n<body>\n";
+// The page before and after the text of its title.
+constexpr const char *headBeforeTitle =
+    "<!DOCTYPE html>\n"
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"el\">\n"
+    "<head>\n<meta charset=\"utf-8\"/>\n<title>";
+constexpr const char *headAfterTitle =
+    "</title>\n<style>\n"
+    "body { font-family: 'Times New Roman', 'Liberation Serif', serif; font-size: 10pt; }\n"
+    "h1 { font: bold 10pt Arial, 'Liberation Sans', sans-serif; text-align: center;"
+    " background: #D4D0C8; border: 1px solid black; box-shadow: 3px 3px #808080;"
+    " padding: 6px; }\n"
+    "h2 { font: bold 10pt Arial, 'Liberation Sans', sans-serif; text-decoration: underline; }\n"
+    "table { border-collapse: collapse; font: 10pt Arial, 'Liberation Sans', sans-serif; }\n"
+    "th, td { border: 1px solid black; padding: 3px; min-width: 24px; vertical-align: middle; }\n"
+    "th { background: #E0EEE0; font-weight: bold; text-align: center; }\n"
+    "tbody th { text-align: left; }\n"
+    "td { text-align: right; }\n"
+    "</style>\n</head>\n<body>\n";
+
+void writeTable(Utf8Writer &out, const PreparedReport &report, int s, Progress &progress)
+{
+    const CrossTable &table = tableOf(report, s);
+    out << "<table>\n<thead><tr><th></th>";
+    for (int c = 0; c < table.columnCount(); ++c) {
+        out << "<th>";
+        escaped(out, columnLabelOf(report, s, c));
+        out << "</th>";
+    }
+    out << "</tr></thead>\n<tbody>\n";
+    for (int r = 0; r < table.rowCount(); ++r) {
+        out << "<tr><th>";
+        escaped(out, rowLabelOf(report, s, r));
+        out << "</th>";
+        for (int c = 0; c < table.columnCount(); ++c) {
+            out << "<td>";
+            escaped(out, cellOf(report, s, r, c));
+            out << "</td>";
+        }
+        out << "</tr>\n";
+        out.pieceDone();
+        progress.advance();
+    }
+    out << "</tbody>\n</table>\n";
+}
 
 } // namespace
 
 void writeHtml(const PreparedReport &report, QIODevice &device, Progress &progress)
 {
-    TextSink out(device, progress);
-    const QString title = escaped(titleOf(report));
-    out << QString::fromUtf16(head).arg(title) << u"<h1>" << title << u"</h1>\n";
+    Utf8Writer out(device, progress);
+    const QString title = titleOf(report);
+    out << headBeforeTitle;
+    escaped(out, title);
+    out << headAfterTitle << "<h1>";
+    escaped(out, title);
+    out << "</h1>\n";
     for (int s = 0; s < sectionCount(report); ++s) {
-        const CrossTable &table = tableOf(report, s);
-        out << u"<h2>" << escaped(captionOf(report, s)) << u"</h2>\n";
+        out << "<h2>";
+        escaped(out, captionOf(report, s));
+        out << "</h2>\n";
         progress.advance();
-        if (table.columnCount() == 0)
-            continue;
-        out << u"<table>\n<thead><tr><th></th>";
-        for (int c = 0; c < table.columnCount(); ++c)
-            out << u"<th>" << escaped(columnLabelOf(report, s, c)) << u"</th>";
-        out << u"</tr></thead>\n<tbody>\n";
-        for (int r = 0; r < table.rowCount(); ++r) {
-            out << u"<tr><th>" << escaped(rowLabelOf(report, s, r)) << u"</th>";
-            for (int c = 0; c < table.columnCount(); ++c)
-                out << u"<td>" << escaped(cellOf(report, s, r, c)) << u"</td>";
-            out << u"</tr>\n";
-            progress.advance();
-        }
-        out << u"</tbody>\n</table>\n";
+        if (tableOf(report, s).columnCount() > 0)
+            writeTable(out, report, s, progress);
     }
-    out << u"</body>\n</html>\n";
+    out << "</body>\n</html>\n";
     out.finish();
 }
 

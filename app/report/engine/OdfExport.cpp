@@ -1,6 +1,8 @@
+#include "OdfXml.h"
 #include "ReportExporters.h"
-
+#include "Utf8Writer.h"
 #include "ZipPackage.h"
+
 #include "common/NumberText.h"
 
 #include <QBuffer>
@@ -13,99 +15,9 @@ namespace exporters
 namespace
 {
 
-const QString officeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-const QString styleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0");
-const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-const QString tableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
-const QString foNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
-const QString numberNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0");
-const QString svgNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
 const QString manifestNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:manifest:1.0");
 
 const QString frame = QStringLiteral("0.5pt solid #000000");
-
-// An OpenDocument XML part being written; the writer's own namespaced calls with short names.
-class OdfXml
-{
-  public:
-    explicit OdfXml(QIODevice *device) : xml_(device)
-    {
-        xml_.setAutoFormatting(false);
-        for (const auto &[prefix, ns] : {std::pair{u"office", officeNs},
-                                         {u"style", styleNs},
-                                         {u"text", textNs},
-                                         {u"table", tableNs},
-                                         {u"fo", foNs},
-                                         {u"number", numberNs},
-                                         {u"svg", svgNs}})
-            xml_.writeNamespace(ns, QString::fromUtf16(prefix));
-        xml_.writeStartDocument();
-    }
-
-    void start(const QString &ns, const QString &name) { xml_.writeStartElement(ns, name); }
-    void end() { xml_.writeEndElement(); }
-    void attribute(const QString &ns, const QString &name, const QString &value)
-    {
-        xml_.writeAttribute(ns, name, value);
-    }
-    void text(const QString &value) { xml_.writeCharacters(value); }
-    // Whether everything was written.
-    bool finish()
-    {
-        xml_.writeEndDocument();
-        return !xml_.hasError();
-    }
-
-    // <style:style name family> with its properties element; the caller ends both.
-    void styleWith(const QString &name, const QString &family, const QString &parent = {})
-    {
-        start(styleNs, QStringLiteral("style"));
-        attribute(styleNs, QStringLiteral("name"), name);
-        attribute(styleNs, QStringLiteral("family"), family);
-        if (!parent.isEmpty())
-            attribute(styleNs, QStringLiteral("data-style-name"), parent);
-    }
-
-    void textProperties(bool bold, bool underline)
-    {
-        start(styleNs, QStringLiteral("text-properties"));
-        attribute(styleNs, QStringLiteral("font-name"), QStringLiteral("Arial"));
-        attribute(foNs, QStringLiteral("font-size"), QStringLiteral("10pt"));
-        if (bold)
-            attribute(foNs, QStringLiteral("font-weight"), QStringLiteral("bold"));
-        if (underline) {
-            attribute(styleNs, QStringLiteral("text-underline-style"), QStringLiteral("solid"));
-            attribute(styleNs, QStringLiteral("text-underline-width"), QStringLiteral("auto"));
-            attribute(styleNs, QStringLiteral("text-underline-color"),
-                      QStringLiteral("font-color"));
-        }
-        end();
-    }
-
-    void paragraph(const QString &style, const QString &value)
-    {
-        start(textNs, QStringLiteral("p"));
-        if (!style.isEmpty())
-            attribute(textNs, QStringLiteral("style-name"), style);
-        text(value);
-        end();
-    }
-
-    void fontFaces()
-    {
-        start(officeNs, QStringLiteral("font-face-decls"));
-        for (const QString &family : {QStringLiteral("Arial"), QStringLiteral("Times New Roman")}) {
-            start(styleNs, QStringLiteral("font-face"));
-            attribute(styleNs, QStringLiteral("name"), family);
-            attribute(svgNs, QStringLiteral("font-family"), u'\'' + family + u'\'');
-            end();
-        }
-        end();
-    }
-
-  private:
-    QXmlStreamWriter xml_;
-};
 
 QByteArray manifest(const QString &mimeType)
 {
@@ -129,51 +41,52 @@ QByteArray manifest(const QString &mimeType)
 }
 
 // styles.xml: the page (paper, orientation, margins) and, for text, the "-N-" page footer.
-QByteArray pageStyles(const PageSetup &setup, bool withFooter)
+QByteArray pageStyles(const PageSetup &setup, bool withFooter, const Progress &progress)
 {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    OdfXml xml(&buffer);
+    Utf8Writer out(buffer, progress);
+    OdfXml xml(out, progress);
     const QSizeF page = setup.pageSize() / PageSetup::pixelsPerMm;
     const auto mm = [](double value) {
         return QString::number(value, 'f', 2) + QStringLiteral("mm");
     };
-    xml.start(officeNs, QStringLiteral("document-styles"));
-    xml.attribute(officeNs, QStringLiteral("version"), QStringLiteral("1.2"));
+    xml.start(officeNs, "document-styles");
+    xml.attribute(officeNs, "version", QStringLiteral("1.2"));
     xml.fontFaces();
-    xml.start(officeNs, QStringLiteral("automatic-styles"));
-    xml.start(styleNs, QStringLiteral("page-layout"));
-    xml.attribute(styleNs, QStringLiteral("name"), QStringLiteral("Page"));
-    xml.start(styleNs, QStringLiteral("page-layout-properties"));
-    xml.attribute(foNs, QStringLiteral("page-width"), mm(page.width()));
-    xml.attribute(foNs, QStringLiteral("page-height"), mm(page.height()));
-    xml.attribute(styleNs, QStringLiteral("print-orientation"),
+    xml.start(officeNs, "automatic-styles");
+    xml.start(styleNs, "page-layout");
+    xml.attribute(styleNs, "name", QStringLiteral("Page"));
+    xml.start(styleNs, "page-layout-properties");
+    xml.attribute(foNs, "page-width", mm(page.width()));
+    xml.attribute(foNs, "page-height", mm(page.height()));
+    xml.attribute(styleNs, "print-orientation",
                   setup.orientation == QPageLayout::Landscape ? QStringLiteral("landscape")
                                                               : QStringLiteral("portrait"));
-    xml.attribute(foNs, QStringLiteral("margin-left"), mm(setup.marginsMm.left()));
-    xml.attribute(foNs, QStringLiteral("margin-right"), mm(setup.marginsMm.right()));
-    xml.attribute(foNs, QStringLiteral("margin-top"), mm(setup.marginsMm.top()));
-    xml.attribute(foNs, QStringLiteral("margin-bottom"), mm(setup.marginsMm.bottom()));
+    xml.attribute(foNs, "margin-left", mm(setup.marginsMm.left()));
+    xml.attribute(foNs, "margin-right", mm(setup.marginsMm.right()));
+    xml.attribute(foNs, "margin-top", mm(setup.marginsMm.top()));
+    xml.attribute(foNs, "margin-bottom", mm(setup.marginsMm.bottom()));
     xml.end();
     xml.end();
     xml.styleWith(QStringLiteral("Footer"), QStringLiteral("paragraph"));
-    xml.start(styleNs, QStringLiteral("paragraph-properties"));
-    xml.attribute(foNs, QStringLiteral("text-align"), QStringLiteral("center"));
+    xml.start(styleNs, "paragraph-properties");
+    xml.attribute(foNs, "text-align", QStringLiteral("center"));
     xml.end();
     xml.end();
     xml.end();
-    xml.start(officeNs, QStringLiteral("master-styles"));
-    xml.start(styleNs, QStringLiteral("master-page"));
-    xml.attribute(styleNs, QStringLiteral("name"), QStringLiteral("Standard"));
-    xml.attribute(styleNs, QStringLiteral("page-layout-name"), QStringLiteral("Page"));
+    xml.start(officeNs, "master-styles");
+    xml.start(styleNs, "master-page");
+    xml.attribute(styleNs, "name", QStringLiteral("Standard"));
+    xml.attribute(styleNs, "page-layout-name", QStringLiteral("Page"));
     if (withFooter) {
-        xml.start(styleNs, QStringLiteral("footer"));
-        xml.start(textNs, QStringLiteral("p"));
-        xml.attribute(textNs, QStringLiteral("style-name"), QStringLiteral("Footer"));
+        xml.start(styleNs, "footer");
+        xml.start(textNs, "p");
+        xml.attribute(textNs, "style-name", QStringLiteral("Footer"));
         xml.text(QStringLiteral("-"));
-        xml.start(textNs, QStringLiteral("page-number"));
-        xml.attribute(textNs, QStringLiteral("select-page"), QStringLiteral("current"));
+        xml.start(textNs, "page-number");
+        xml.attribute(textNs, "select-page", QStringLiteral("current"));
         xml.end();
         xml.text(QStringLiteral("-"));
         xml.end();
@@ -182,7 +95,8 @@ QByteArray pageStyles(const PageSetup &setup, bool withFooter)
     xml.end();
     xml.end();
     xml.end();
-    xml.finish(); // a buffer in memory does not fail
+    xml.finish();
+    out.finish();
     return data;
 }
 
@@ -196,14 +110,14 @@ void writePackage(const PreparedReport &report, const QString &path, const QStri
     if (!content.open())
         progress.fail();
     {
-        OdfXml xml(&content);
-        xml.start(officeNs, QStringLiteral("document-content"));
-        xml.attribute(officeNs, QStringLiteral("version"), QStringLiteral("1.2"));
+        Utf8Writer out(content, progress);
+        OdfXml xml(out, progress);
+        xml.start(officeNs, "document-content");
+        xml.attribute(officeNs, "version", u"1.2");
         xml.fontFaces();
         writeBody(xml);
-        xml.end();
-        if (!xml.finish())
-            progress.fail();
+        xml.finish();
+        out.finish();
     }
     if (!content.flush())
         progress.fail();
@@ -211,7 +125,8 @@ void writePackage(const PreparedReport &report, const QString &path, const QStri
     const bool written =
         package.addData(QStringLiteral("mimetype"), mimeType.toUtf8(), false) &&
         package.addData(QStringLiteral("META-INF/manifest.xml"), manifest(mimeType)) &&
-        package.addData(QStringLiteral("styles.xml"), pageStyles(report.setup(), textDocument)) &&
+        package.addData(QStringLiteral("styles.xml"),
+                        pageStyles(report.setup(), textDocument, progress)) &&
         package.addFile(QStringLiteral("content.xml"), content.fileName()) && package.close();
     if (!written)
         progress.fail();
@@ -220,15 +135,15 @@ void writePackage(const PreparedReport &report, const QString &path, const QStri
 void cellStyle(OdfXml &xml, const QString &name, bool label, const QString &align, bool bold)
 {
     xml.styleWith(name, QStringLiteral("table-cell"));
-    xml.start(styleNs, QStringLiteral("table-cell-properties"));
+    xml.start(styleNs, "table-cell-properties");
     if (label)
-        xml.attribute(foNs, QStringLiteral("background-color"), QStringLiteral("#e0eee0"));
-    xml.attribute(foNs, QStringLiteral("border"), frame);
-    xml.attribute(foNs, QStringLiteral("padding"), QStringLiteral("0.08cm"));
-    xml.attribute(styleNs, QStringLiteral("vertical-align"), QStringLiteral("middle"));
+        xml.attribute(foNs, "background-color", QStringLiteral("#e0eee0"));
+    xml.attribute(foNs, "border", frame);
+    xml.attribute(foNs, "padding", QStringLiteral("0.08cm"));
+    xml.attribute(styleNs, "vertical-align", QStringLiteral("middle"));
     xml.end();
-    xml.start(styleNs, QStringLiteral("paragraph-properties"));
-    xml.attribute(foNs, QStringLiteral("text-align"), align);
+    xml.start(styleNs, "paragraph-properties");
+    xml.attribute(foNs, "text-align", align);
     xml.end();
     xml.textProperties(bold, false);
     xml.end();
@@ -236,25 +151,25 @@ void cellStyle(OdfXml &xml, const QString &name, bool label, const QString &alig
 
 void textDocumentStyles(OdfXml &xml)
 {
-    xml.start(officeNs, QStringLiteral("automatic-styles"));
+    xml.start(officeNs, "automatic-styles");
     xml.styleWith(QStringLiteral("Title"), QStringLiteral("paragraph"));
-    xml.start(styleNs, QStringLiteral("paragraph-properties"));
-    xml.attribute(foNs, QStringLiteral("text-align"), QStringLiteral("center"));
-    xml.attribute(foNs, QStringLiteral("background-color"), QStringLiteral("#d4d0c8"));
-    xml.attribute(foNs, QStringLiteral("border"), frame);
-    xml.attribute(foNs, QStringLiteral("padding"), QStringLiteral("0.15cm"));
-    xml.attribute(styleNs, QStringLiteral("shadow"), QStringLiteral("#808080 0.08cm 0.08cm"));
-    xml.attribute(foNs, QStringLiteral("margin-bottom"), QStringLiteral("0.3cm"));
+    xml.start(styleNs, "paragraph-properties");
+    xml.attribute(foNs, "text-align", QStringLiteral("center"));
+    xml.attribute(foNs, "background-color", QStringLiteral("#d4d0c8"));
+    xml.attribute(foNs, "border", frame);
+    xml.attribute(foNs, "padding", QStringLiteral("0.15cm"));
+    xml.attribute(styleNs, "shadow", QStringLiteral("#808080 0.08cm 0.08cm"));
+    xml.attribute(foNs, "margin-bottom", QStringLiteral("0.3cm"));
     xml.end();
     xml.textProperties(true, false);
     xml.end();
     for (const bool keep : {true, false}) {
         xml.styleWith(keep ? QStringLiteral("Caption") : QStringLiteral("FreeCaption"),
                       QStringLiteral("paragraph"));
-        xml.start(styleNs, QStringLiteral("paragraph-properties"));
-        xml.attribute(foNs, QStringLiteral("margin-top"), QStringLiteral("0.3cm"));
+        xml.start(styleNs, "paragraph-properties");
+        xml.attribute(foNs, "margin-top", QStringLiteral("0.3cm"));
         if (keep)
-            xml.attribute(foNs, QStringLiteral("keep-with-next"), QStringLiteral("always"));
+            xml.attribute(foNs, "keep-with-next", QStringLiteral("always"));
         xml.end();
         xml.textProperties(true, true);
         xml.end();
@@ -267,10 +182,10 @@ void textDocumentStyles(OdfXml &xml)
 
 void tableCell(OdfXml &xml, const QString &style, const QString &value)
 {
-    xml.start(tableNs, QStringLiteral("table-cell"));
+    xml.start(tableNs, "table-cell");
     if (!style.isEmpty())
-        xml.attribute(tableNs, QStringLiteral("style-name"), style);
-    xml.attribute(officeNs, QStringLiteral("value-type"), QStringLiteral("string"));
+        xml.attribute(tableNs, "style-name", style);
+    xml.attribute(officeNs, "value-type", QStringLiteral("string"));
     xml.paragraph({}, value);
     xml.end();
 }
@@ -278,21 +193,20 @@ void tableCell(OdfXml &xml, const QString &style, const QString &value)
 void textTable(OdfXml &xml, const PreparedReport &report, int s, Progress &progress)
 {
     const CrossTable &table = tableOf(report, s);
-    xml.start(tableNs, QStringLiteral("table"));
-    xml.attribute(tableNs, QStringLiteral("name"), QStringLiteral("Πίνακας%1").arg(s + 1));
-    xml.start(tableNs, QStringLiteral("table-column"));
-    xml.attribute(tableNs, QStringLiteral("number-columns-repeated"),
-                  QString::number(table.columnCount() + 1));
+    xml.start(tableNs, "table");
+    xml.attribute(tableNs, "name", QStringLiteral("Πίνακας%1").arg(s + 1));
+    xml.start(tableNs, "table-column");
+    xml.attribute(tableNs, "number-columns-repeated", QString::number(table.columnCount() + 1));
     xml.end();
-    xml.start(tableNs, QStringLiteral("table-header-rows"));
-    xml.start(tableNs, QStringLiteral("table-row"));
+    xml.start(tableNs, "table-header-rows");
+    xml.start(tableNs, "table-row");
     tableCell(xml, {}, {});
     for (int c = 0; c < table.columnCount(); ++c)
         tableCell(xml, QStringLiteral("ColumnLabel"), columnLabelOf(report, s, c));
     xml.end();
     xml.end();
     for (int r = 0; r < table.rowCount(); ++r) {
-        xml.start(tableNs, QStringLiteral("table-row"));
+        xml.start(tableNs, "table-row");
         tableCell(xml, QStringLiteral("RowLabel"), rowLabelOf(report, s, r));
         for (int c = 0; c < table.columnCount(); ++c)
             tableCell(xml, QStringLiteral("Value"), cellOf(report, s, r, c));
@@ -304,19 +218,19 @@ void textTable(OdfXml &xml, const PreparedReport &report, int s, Progress &progr
 
 void spreadsheetStyles(OdfXml &xml)
 {
-    xml.start(officeNs, QStringLiteral("automatic-styles"));
-    xml.start(numberNs, QStringLiteral("number-style"));
-    xml.attribute(styleNs, QStringLiteral("name"), QStringLiteral("N3"));
-    xml.start(numberNs, QStringLiteral("number"));
-    xml.attribute(numberNs, QStringLiteral("decimal-places"), QStringLiteral("3"));
-    xml.attribute(numberNs, QStringLiteral("min-integer-digits"), QStringLiteral("1"));
+    xml.start(officeNs, "automatic-styles");
+    xml.start(numberNs, "number-style");
+    xml.attribute(styleNs, "name", QStringLiteral("N3"));
+    xml.start(numberNs, "number");
+    xml.attribute(numberNs, "decimal-places", QStringLiteral("3"));
+    xml.attribute(numberNs, "min-integer-digits", QStringLiteral("1"));
     xml.end();
     xml.end();
     xml.styleWith(QStringLiteral("Three"), QStringLiteral("table-cell"), QStringLiteral("N3"));
     xml.end();
     xml.styleWith(QStringLiteral("Label"), QStringLiteral("table-cell"));
-    xml.start(styleNs, QStringLiteral("table-cell-properties"));
-    xml.attribute(foNs, QStringLiteral("background-color"), QStringLiteral("#e0eee0"));
+    xml.start(styleNs, "table-cell-properties");
+    xml.attribute(foNs, "background-color", QStringLiteral("#e0eee0"));
     xml.end();
     xml.textProperties(true, false);
     xml.end();
@@ -331,18 +245,23 @@ class SpreadsheetWriter
   public:
     SpreadsheetWriter(OdfXml &xml, QChar decimal) : xml_(xml), decimal_(decimal) {}
 
-    void row(const SheetRow &row)
+    void beginRow(SheetRow::Kind kind)
     {
         if (rowsInSheet_ == worksheetRowLimit)
             endSheet();
         if (rowsInSheet_ == 0)
             startSheet();
         ++rowsInSheet_;
-        xml_.start(tableNs, QStringLiteral("table-row"));
-        for (qsizetype f = 0; f < row.fields.size(); ++f)
-            cell(row, f);
-        xml_.end();
+        kind_ = kind;
+        column_ = 0;
+        xml_.start(tableNs, "table-row");
     }
+    void field(const QString &text)
+    {
+        cell(text);
+        ++column_;
+    }
+    void endRow() { xml_.end(); }
 
     void finish()
     {
@@ -355,8 +274,8 @@ class SpreadsheetWriter
     void startSheet()
     {
         ++sheets_;
-        xml_.start(tableNs, QStringLiteral("table"));
-        xml_.attribute(tableNs, QStringLiteral("name"),
+        xml_.start(tableNs, "table");
+        xml_.attribute(tableNs, "name",
                        sheets_ == 1 ? QStringLiteral("Αναφορά")
                                     : QStringLiteral("Αναφορά %1").arg(sheets_));
     }
@@ -367,24 +286,22 @@ class SpreadsheetWriter
         rowsInSheet_ = 0;
     }
 
-    void cell(const SheetRow &row, qsizetype f)
+    void cell(const QString &text)
     {
-        const QString &text = row.fields[f];
-        const bool label = row.kind == SheetRow::Kind::Header || f == 0;
+        const bool label = kind_ == SheetRow::Kind::Header || column_ == 0;
         const auto number = label ? std::nullopt : numberCell(text, decimal_);
-        xml_.start(tableNs, QStringLiteral("table-cell"));
-        if (row.kind == SheetRow::Kind::Caption)
-            xml_.attribute(tableNs, QStringLiteral("style-name"), QStringLiteral("Caption"));
-        else if (label && !(row.kind == SheetRow::Kind::Header && f == 0))
-            xml_.attribute(tableNs, QStringLiteral("style-name"), QStringLiteral("Label"));
+        xml_.start(tableNs, "table-cell");
+        if (kind_ == SheetRow::Kind::Caption)
+            xml_.attribute(tableNs, "style-name", QStringLiteral("Caption"));
+        else if (label && !(kind_ == SheetRow::Kind::Header && column_ == 0))
+            xml_.attribute(tableNs, "style-name", QStringLiteral("Label"));
         else if (number && number->threeDecimals)
-            xml_.attribute(tableNs, QStringLiteral("style-name"), QStringLiteral("Three"));
+            xml_.attribute(tableNs, "style-name", QStringLiteral("Three"));
         if (number) {
-            xml_.attribute(officeNs, QStringLiteral("value-type"), QStringLiteral("float"));
-            xml_.attribute(officeNs, QStringLiteral("value"),
-                           numbertext::formatShortest(number->value, u'.'));
+            xml_.attribute(officeNs, "value-type", QStringLiteral("float"));
+            xml_.attribute(officeNs, "value", numbertext::formatShortest(number->value, u'.'));
         } else {
-            xml_.attribute(officeNs, QStringLiteral("value-type"), QStringLiteral("string"));
+            xml_.attribute(officeNs, "value-type", QStringLiteral("string"));
         }
         if (!text.isEmpty())
             xml_.paragraph({}, text);
@@ -395,6 +312,8 @@ class SpreadsheetWriter
     QChar decimal_;
     int rowsInSheet_ = 0;
     int sheets_ = 0;
+    SheetRow::Kind kind_ = SheetRow::Kind::Blank;
+    int column_ = 0;
 };
 
 } // namespace
@@ -404,8 +323,8 @@ void writeOdt(const PreparedReport &report, const QString &path, Progress &progr
     writePackage(report, path, QStringLiteral("application/vnd.oasis.opendocument.text"), true,
                  progress, [&](OdfXml &xml) {
                      textDocumentStyles(xml);
-                     xml.start(officeNs, QStringLiteral("body"));
-                     xml.start(officeNs, QStringLiteral("text"));
+                     xml.start(officeNs, "body");
+                     xml.start(officeNs, "text");
                      xml.paragraph(QStringLiteral("Title"), titleOf(report));
                      for (int s = 0; s < sectionCount(report); ++s) {
                          const bool keep =
@@ -424,14 +343,14 @@ void writeOdt(const PreparedReport &report, const QString &path, Progress &progr
 
 void writeOds(const PreparedReport &report, const QString &path, Progress &progress)
 {
+    checkFitsWorksheets(report, progress);
     writePackage(report, path, QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"),
                  false, progress, [&](OdfXml &xml) {
                      spreadsheetStyles(xml);
-                     xml.start(officeNs, QStringLiteral("body"));
-                     xml.start(officeNs, QStringLiteral("spreadsheet"));
+                     xml.start(officeNs, "body");
+                     xml.start(officeNs, "spreadsheet");
                      SpreadsheetWriter sheet(xml, report.content().decimal);
-                     forEachSheetRow(report, progress,
-                                     [&](const SheetRow &row) { sheet.row(row); });
+                     walkSheetRows(report, progress, sheet);
                      sheet.finish();
                      xml.end();
                      xml.end();

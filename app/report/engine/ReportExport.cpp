@@ -10,10 +10,11 @@
 namespace
 {
 
-QString errorText(const QString &path)
+QString errorText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Σφάλμα κατά την εξαγωγή της αναφοράς στο αρχείο ") + path +
-           QStringLiteral(".");
+    const QString failed =
+        QStringLiteral("Σφάλμα κατά την εξαγωγή της αναφοράς στο αρχείο ") + path + u'.';
+    return reason.isEmpty() ? failed : failed + u' ' + reason;
 }
 
 // The file's own failures (no room, no folder) fail the export like the writer's.
@@ -38,8 +39,11 @@ template <typename Write> void writeThroughDevice(const QString &path, Write wri
 
 } // namespace
 
-ExportError::ExportError(const QString &path)
-    : std::runtime_error(errorText(path).toStdString()), message_(errorText(path))
+ExportError::ExportError(const QString &path) : ExportError(path, QString()) {}
+
+ExportError::ExportError(const QString &path, const QString &reason)
+    : std::runtime_error(errorText(path, reason).toStdString()), reason_(reason),
+      message_(errorText(path, reason))
 {
 }
 
@@ -82,7 +86,7 @@ std::optional<ExportFormat> exportFormatFromName(const QString &name)
 bool exportHasPages(ExportFormat format)
 {
     return format != ExportFormat::Csv && format != ExportFormat::PlainText &&
-           format != ExportFormat::FramedText;
+           format != ExportFormat::FramedText && format != ExportFormat::Html;
 }
 
 void exportReport(const PreparedReport &report, ExportFormat format, const QString &path,

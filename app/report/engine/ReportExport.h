@@ -36,9 +36,13 @@ class ExportError : public std::runtime_error
 {
   public:
     explicit ExportError(const QString &path);
+    // One that failed for a reason the user can act on, said after the path.
+    ExportError(const QString &path, const QString &reason);
     const QString &message() const { return message_; }
+    const QString &reason() const { return reason_; } // empty where none was given
 
   private:
+    QString reason_;
     QString message_;
 };
 

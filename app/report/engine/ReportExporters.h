@@ -23,6 +23,7 @@ class Progress
     }
     void advance(qint64 steps = 1);
     [[noreturn]] void fail() const { throw ExportError(path_); }
+    [[noreturn]] void fail(const QString &reason) const { throw ExportError(path_, reason); }
 
   private:
     const ExportProgress &report_;
@@ -33,23 +34,6 @@ class Progress
 };
 
 qint64 rowWork(const PreparedReport &report); // the rows of every section
-
-// Collects text and writes it to the device as UTF-8 in large pieces; a failed write fails the
-// export. Call finish() at the end.
-class TextSink
-{
-  public:
-    TextSink(QIODevice &out, const Progress &progress) : out_(out), progress_(progress) {}
-    TextSink &operator<<(QStringView text);
-    void finish() { flush(); }
-
-  private:
-    void flush();
-
-    QIODevice &out_;
-    const Progress &progress_;
-    QString buffer_;
-};
 
 // The report's texts as their home pages show them, edits included.
 inline QString titleOf(const PreparedReport &r)
@@ -94,8 +78,6 @@ std::optional<NumberCell> numberCell(const QString &text, QChar decimal);
 // (the row label and its cells), and a blank line between sections.
 struct SheetRow {
     enum class Kind { Caption, Header, Values, Blank };
-    Kind kind;
-    QStringList fields;
 };
 
 // Hands the worksheet's lines to the writer field by field, with no list made per line:
@@ -131,12 +113,13 @@ void walkSheetRows(const PreparedReport &report, Progress &progress, RowWriter &
     }
 }
 
-// The same lines as whole rows, for writers that take a line at a time.
-void forEachSheetRow(const PreparedReport &report, Progress &progress,
-                     const std::function<void(const SheetRow &)> &write);
-
 // Worksheets hold at most this many rows; a longer report continues on another worksheet.
 constexpr int worksheetRowLimit = 1048576;
+// and at most this many columns, which a section's row labels and columns must fit in: rows are
+// continued on another worksheet, columns could not be.
+constexpr int worksheetColumnLimit = 16384;
+// Fails the export, saying which table is too wide, unless every section fits.
+void checkFitsWorksheets(const PreparedReport &report, const Progress &progress);
 
 // Paints pages firstPage .. lastPage on the device (a PDF writer or a printer).
 void paintPages(const PreparedReport &report, QPagedPaintDevice &device, int firstPage,

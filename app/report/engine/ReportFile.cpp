@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QFile>
 
+#include <string>
+
 namespace reportfile
 {
 
@@ -34,16 +36,36 @@ void writeSetup(QDataStream &out, const PageSetup &setup)
         << setup.marginsMm.top() << setup.marginsMm.right() << setup.marginsMm.bottom();
 }
 
+// A text as the data stream writes it: its length in bytes as a big-endian 32-bit number
+// (0xFFFFFFFF for a null text), then its UTF-16 units, big-endian.
+void appendText(std::string &bytes, const QString &text)
+{
+    const auto appendBigEndian = [&bytes](auto value) {
+        for (int shift = 8 * (sizeof value - 1); shift >= 0; shift -= 8)
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+    };
+    appendBigEndian(text.isNull() ? quint32(0xFFFFFFFF) : quint32(text.size() * 2));
+    for (const QChar c : text)
+        appendBigEndian(c.unicode());
+}
+
+// The rows as the data stream writes them, handed to it some 64 KiB at a time: millions of cells
+// streamed one by one spend most of their time in the stream and the file's buffer.
 void writeTable(QDataStream &out, const CrossTable &table)
 {
     out << qint32(table.columnCount());
     for (int c = 0; c < table.columnCount(); ++c)
         out << table.columnLabel(c);
     out << qint32(table.rowCount());
+    std::string piece;
     for (int r = 0; r < table.rowCount(); ++r) {
-        out << table.rowLabel(r);
+        appendText(piece, table.rowLabel(r));
         for (int c = 0; c < table.columnCount(); ++c)
-            out << table.cell(r, c);
+            appendText(piece, table.cell(r, c));
+        if (piece.size() >= (1 << 16) || r + 1 == table.rowCount()) {
+            out.writeRawData(piece.data(), static_cast<int>(piece.size()));
+            piece.clear();
+        }
     }
 }
 

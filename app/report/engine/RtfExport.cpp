@@ -1,4 +1,7 @@
 #include "ReportExporters.h"
+#include "Utf8Writer.h"
+
+#include <charconv>
 
 namespace exporters
 {
@@ -9,22 +12,22 @@ namespace
 constexpr double twipsPerPixel = 1440.0 / PageSetup::pixelsPerInch;
 
 // Characters beyond ASCII as \uN (N a signed 16-bit number) with "?" for readers without Unicode.
-QString rtfText(const QString &text)
+void rtfText(Utf8Writer &out, QStringView text)
 {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
+    out.append(text, [](char16_t unit, Utf8Buffer &buffer) {
         if (unit == u'\\' || unit == u'{' || unit == u'}')
-            result += u'\\' + QString(c);
+            buffer << '\\' << static_cast<char>(unit);
         else if (unit == u'\n')
-            result += QStringLiteral("\\line ");
-        else if (unit < 0x20 || unit > 0x7e)
-            result += QStringLiteral("\\u%1?").arg(static_cast<qint16>(unit));
-        else
-            result += c;
-    }
-    return result;
+            buffer << "\\line ";
+        else if (unit < 0x20 || unit > 0x7e) {
+            char number[8];
+            const auto end =
+                std::to_chars(number, number + sizeof number, static_cast<qint16>(unit)).ptr;
+            buffer << "\\u" << std::string_view(number, end) << '?';
+        } else
+            return false;
+        return true;
+    });
 }
 
 int twips(double pixels)
@@ -69,61 +72,71 @@ class RtfTableWriter
         }
     }
 
-    void write(TextSink &out, Progress &progress) const
+    void write(Utf8Writer &out, Progress &progress) const
     {
         const CrossTable &table = tableOf(report_, s_);
-        out << u"\\trowd\\trgaph45\\trhdr\\trkeep" << labelCell_ << labelColumns_
-            << u"\n\\pard\\intbl\\f1\\fs20\\b ";
-        out << u"\\cell";
-        for (int c = 0; c < table.columnCount(); ++c)
-            out << u"\\qc " << rtfText(columnLabelOf(report_, s_, c)) << u"\\cell";
-        out << u"\\b0\\row\n";
+        out << "\\trowd\\trgaph45\\trhdr\\trkeep" << labelCell_ << labelColumns_
+            << "\n\\pard\\intbl\\f1\\fs20\\b ";
+        out << "\\cell";
+        for (int c = 0; c < table.columnCount(); ++c) {
+            out << "\\qc ";
+            rtfText(out, columnLabelOf(report_, s_, c));
+            out << "\\cell";
+        }
+        out << "\\b0\\row\n";
         for (int r = 0; r < table.rowCount(); ++r) {
-            out << u"\\trowd\\trgaph45\\trkeep" << labelCell_ << valueColumns_
-                << u"\n\\pard\\intbl\\f1\\fs20\\ql\\b " << rtfText(rowLabelOf(report_, s_, r))
-                << u"\\cell\\b0\\qr";
-            for (int c = 0; c < table.columnCount(); ++c)
-                out << u" " << rtfText(cellOf(report_, s_, r, c)) << u"\\cell";
-            out << u"\\row\n";
+            out << "\\trowd\\trgaph45\\trkeep" << labelCell_ << valueColumns_
+                << "\n\\pard\\intbl\\f1\\fs20\\ql\\b ";
+            rtfText(out, rowLabelOf(report_, s_, r));
+            out << "\\cell\\b0\\qr";
+            for (int c = 0; c < table.columnCount(); ++c) {
+                out << ' ';
+                rtfText(out, cellOf(report_, s_, r, c));
+                out << "\\cell";
+            }
+            out << "\\row\n";
+            out.pieceDone();
             progress.advance();
         }
-        out << u"\\pard\\f0\\fs20\\par\n";
+        out << "\\pard\\f0\\fs20\\par\n";
     }
 
   private:
-    static QString cellDefinition(bool label, double right)
+    static std::string cellDefinition(bool label, double right)
     {
-        static const QString frame =
-            QStringLiteral("\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
-                           "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
-        return frame + (label ? QStringLiteral("\\clcbpat3") : QString()) +
-               QStringLiteral("\\cellx%1").arg(twips(right));
+        std::string definition = "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10"
+                                 "\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+        if (label)
+            definition += "\\clcbpat3";
+        return definition + "\\cellx" + std::to_string(twips(right));
     }
 
     const PreparedReport &report_;
     int s_;
-    QString labelCell_;
-    QString labelColumns_;
-    QString valueColumns_;
+    std::string labelCell_;
+    std::string labelColumns_;
+    std::string valueColumns_;
 };
 
 } // namespace
 
 void writeRtf(const PreparedReport &report, QIODevice &device, Progress &progress)
 {
-    TextSink out(device, progress);
+    Utf8Writer out(device, progress);
     out << documentHead(report.setup());
-    out << u"{\\pard\\qc\\box\\brdrs\\brdrw10\\brdrsh\\brsp120\\cbpat2\\f1\\fs20\\b "
-        << rtfText(titleOf(report)) << u"\\par}\n\\pard\\par\n";
+    out << "{\\pard\\qc\\box\\brdrs\\brdrw10\\brdrsh\\brsp120\\cbpat2\\f1\\fs20\\b ";
+    rtfText(out, titleOf(report));
+    out << "\\par}\n\\pard\\par\n";
     for (int s = 0; s < sectionCount(report); ++s) {
         const bool keep = report.content().sections[static_cast<std::size_t>(s)].keepTogether;
-        out << u"{\\pard" << (keep ? u"\\keepn" : u"") << u"\\f1\\fs20\\b\\ul "
-            << rtfText(captionOf(report, s)) << u"\\par}\n";
+        out << "{\\pard" << (keep ? "\\keepn" : "") << "\\f1\\fs20\\b\\ul ";
+        rtfText(out, captionOf(report, s));
+        out << "\\par}\n";
         if (tableOf(report, s).columnCount() > 0)
             RtfTableWriter(report, s).write(out, progress);
         progress.advance();
     }
-    out << u"}\n";
+    out << "}\n";
     out.finish();
 }
 

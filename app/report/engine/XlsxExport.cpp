@@ -42,14 +42,19 @@ class WorkbookWriter
             workbook_close(workbook_); // after a failure: only frees it; the file is discarded
     }
 
-    void row(const SheetRow &row)
+    void beginRow(SheetRow::Kind kind)
     {
         if (!sheet_ || row_ == worksheetRowLimit)
             addSheet();
-        for (qsizetype f = 0; f < row.fields.size(); ++f)
-            cell(row, static_cast<lxw_col_t>(f));
-        ++row_;
+        kind_ = kind;
+        column_ = 0;
     }
+    void field(const QString &text)
+    {
+        cell(text);
+        ++column_;
+    }
+    void endRow() { ++row_; }
 
     void finish()
     {
@@ -74,21 +79,20 @@ class WorkbookWriter
         row_ = 0;
     }
 
-    void cell(const SheetRow &row, lxw_col_t column)
+    void cell(const QString &text)
     {
-        const QString &text = row.fields[column];
         if (text.isEmpty())
             return;
-        const bool label = row.kind == SheetRow::Kind::Header || column == 0;
+        const bool label = kind_ == SheetRow::Kind::Header || column_ == 0;
         lxw_error error = LXW_NO_ERROR;
         if (const auto number = label ? std::nullopt : numberCell(text, decimal_))
-            error = worksheet_write_number(sheet_, row_, column, number->value,
+            error = worksheet_write_number(sheet_, row_, column_, number->value,
                                            number->threeDecimals ? three_ : nullptr);
         else
-            error = worksheet_write_string(sheet_, row_, column, text.toUtf8().constData(),
-                                           row.kind == SheetRow::Kind::Caption ? caption_
-                                           : label                             ? label_
-                                                                               : nullptr);
+            error = worksheet_write_string(sheet_, row_, column_, text.toUtf8().constData(),
+                                           kind_ == SheetRow::Kind::Caption ? caption_
+                                           : label                          ? label_
+                                                                            : nullptr);
         if (error != LXW_NO_ERROR)
             progress_.fail();
     }
@@ -101,6 +105,8 @@ class WorkbookWriter
     lxw_format *label_ = nullptr;
     lxw_format *caption_ = nullptr;
     lxw_row_t row_ = 0;
+    lxw_col_t column_ = 0;
+    SheetRow::Kind kind_ = SheetRow::Kind::Blank;
     int sheets_ = 0;
 };
 
@@ -108,8 +114,9 @@ class WorkbookWriter
 
 void writeXlsx(const PreparedReport &report, const QString &path, Progress &progress)
 {
+    checkFitsWorksheets(report, progress);
     WorkbookWriter workbook(path, report.content().decimal, progress);
-    forEachSheetRow(report, progress, [&](const SheetRow &row) { workbook.row(row); });
+    walkSheetRows(report, progress, workbook);
     workbook.finish();
 }
 
