@@ -41,7 +41,12 @@ void PagePainter::paint(PageTarget &target, const std::vector<PageItem> &items,
         if (framed(item.key.role))
             frames.push_back(item.rect);
     }
-    target.strokePath(frameLines(frames), frameWidth);
+    // The pages of a long table repeat one grid: its lines are worked out once.
+    if (frames != lastFrames_) {
+        lastFrameLines_ = frameLines(frames);
+        lastFrames_ = std::move(frames);
+    }
+    target.strokePath(lastFrameLines_, frameWidth);
     for (const PageItem &item : items)
         paintText(target, item);
 }

@@ -9,6 +9,7 @@
 #include "ShapedTexts.h"
 
 #include <QFont>
+#include <QPainterPath>
 
 #include <array>
 #include <optional>
@@ -39,4 +40,6 @@ class PagePainter
 
     std::array<QFont, 6> fonts_;
     mutable ShapedTexts shapedTexts_;
+    mutable std::vector<QRectF> lastFrames_; // of the page drawn last
+    mutable QPainterPath lastFrameLines_;
 };

@@ -34,9 +34,10 @@ void PainterTarget::drawText(const std::shared_ptr<const ShapedText> &text, cons
     if (!text->layout) {
         // Through the painter's own shaping, which lays out a plain line as QTextLayout does and
         // draws it to the same pixels.
-        painter_.setFont(text->font);
-        painter_.drawText(origin + text->lineOffsets.front() + text->plainLine.positions().front(),
-                          text->plainText);
+        const PlainLine &line = text->plainLine;
+        painter_.setFont(line.font->font);
+        painter_.drawText(origin + text->lineOffsets.front() + QPointF(0, line.baseline),
+                          line.text);
         return;
     }
     for (int i = 0; i < text->layout->lineCount(); ++i)

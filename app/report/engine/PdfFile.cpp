@@ -104,14 +104,26 @@ namespace pdf
 
 void appendNumber(std::string &out, double value, int decimals)
 {
-    static constexpr double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    const double scale = scales[std::clamp(decimals, 0, 6)];
-    double rounded = std::round(value * scale) / scale;
-    if (rounded == 0)
-        rounded = 0; // no "-0"
-    char digits[32];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed).ptr;
+    static constexpr long long scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    decimals = std::clamp(decimals, 0, 6);
+    long long scaled = std::llround(value * double(scales[decimals]));
+    if (scaled < 0) {
+        out += '-';
+        scaled = -scaled;
+    }
+    // Whole part, then the decimals without their trailing zeros.
+    char digits[24];
+    out.append(digits,
+               std::to_chars(digits, digits + sizeof digits, scaled / scales[decimals]).ptr);
+    long long fraction = scaled % scales[decimals];
+    if (fraction == 0)
+        return;
+    int places = decimals;
+    for (; fraction % 10 == 0; fraction /= 10)
+        --places;
+    char *end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
+    out += '.';
+    out.append(std::size_t(places - (end - digits)), '0');
     out.append(digits, end);
 }
 

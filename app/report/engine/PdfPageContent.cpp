@@ -117,26 +117,37 @@ void PdfPageContent::strokePath(const QPainterPath &path, double width)
     endText();
     pdf::appendNumber(out_, width);
     out_ += " w\n";
-    const auto point = [this](const QPainterPath::Element &e) {
-        pdf::appendNumber(out_, e.x);
-        out_ += ' ';
-        pdf::appendNumber(out_, e.y);
-        out_ += ' ';
+    // Pages of one table stroke the same path, which shares its data from page to page.
+    if (path != lastPath_) {
+        lastPath_ = path;
+        lastPathOperators_ = pathOperators(path);
+    }
+    out_ += lastPathOperators_;
+}
+
+std::string PdfPageContent::pathOperators(const QPainterPath &path)
+{
+    std::string out;
+    const auto point = [&out](const QPainterPath::Element &e) {
+        pdf::appendNumber(out, e.x);
+        out += ' ';
+        pdf::appendNumber(out, e.y);
+        out += ' ';
     };
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         point(e);
         if (e.type == QPainterPath::MoveToElement) {
-            out_ += "m\n";
+            out += "m\n";
         } else if (e.type == QPainterPath::LineToElement) {
-            out_ += "l\n";
+            out += "l\n";
         } else { // a curve's first control point, then its second and its end
             point(path.elementAt(++i));
             point(path.elementAt(++i));
-            out_ += "c\n";
+            out += "c\n";
         }
     }
-    out_ += "S\n";
+    return out + "S\n";
 }
 
 void PdfPageContent::beginClip(const QRectF &rect)
@@ -252,8 +263,13 @@ PdfPageContent::Line PdfPageContent::encodeLine(const QTextLine &line, const QSt
             continue;
         encoded.runs.push_back(encodeRun(run, offset, lineText, charactersKnown));
         glyphs += run.glyphIndexes().size();
-        if (run.underline())
-            encoded.underlines.push_back(underline(run, encoded.runs.back(), offset));
+        if (run.underline()) {
+            const Run &last = encoded.runs.back();
+            encoded.underlines.push_back(
+                underline(run.rawFont(), last.start,
+                          offset.x() + endOf(last.face, last.size, run.glyphIndexes().constLast(),
+                                             run.positions().constLast().x())));
+        }
     }
     if (glyphs != static_cast<qsizetype>(codePoints(lineText).size()))
         charactersKnown = false; // ligatures, or marks shaped into one glyph
@@ -262,52 +278,54 @@ PdfPageContent::Line PdfPageContent::encodeLine(const QTextLine &line, const QSt
     return encoded;
 }
 
-// The underline of a run where QPainter draws it: at least half a pixel below the whole pixel
-// under the font's underline position, but within the descent, from whole pixel to whole pixel.
-QRectF PdfPageContent::underline(const QGlyphRun &run, const Run &encoded, const QPointF &offset)
+// The underline of glyphs from start to end on a baseline, where QPainter draws it: at least half
+// a pixel below the whole pixel under the font's underline position, but within the descent, from
+// whole pixel to whole pixel.
+QRectF PdfPageContent::underline(const QRawFont &font, const QPointF &start, double end)
 {
-    const QRawFont font = run.rawFont();
     double below = std::ceil(font.underlinePosition()) + 0.5;
     if (font.underlinePosition() <= font.descent())
         below = std::min(below, font.descent() - 0.5);
-    const double end =
-        offset.x() + run.positions().constLast().x() +
-        fonts_.width(encoded.face, run.glyphIndexes().constLast()) * encoded.size / 1000;
-    const double left = std::floor(encoded.start.x());
+    const double left = std::floor(start.x());
     const double thickness = font.lineThickness();
-    return {left, encoded.start.y() + below - thickness / 2, std::floor(end) - left, thickness};
+    return {left, start.y() + below - thickness / 2, std::floor(end) - left, thickness};
 }
 
 // The glyphs as 2-byte glyph ids, shown from the first glyph's position; a glyph that the
 // previous glyph's width does not bring to where Qt placed it gets a TJ adjustment.
-void PdfPageContent::appendShow(std::string &out, int face, double size,
-                                const QList<quint32> &glyphs, const QList<QPointF> &positions)
+void PdfPageContent::appendShow(std::string &out, int face, double size, const quint32 *glyphs,
+                                const double *x, std::size_t count)
 {
     adjustments_.clear();
-    double pen = positions.constFirst().x();
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const double adjustment = (pen - positions[i].x()) * 1000 / size;
+    double pen = x[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        const double adjustment = (pen - x[i]) * 1000 / size;
         if (std::abs(adjustment) >= placementTolerance) {
             adjustments_.emplace_back(i, adjustment);
-            pen = positions[i].x();
+            pen = x[i];
         }
         pen += fonts_.width(face, glyphs[i]) * size / 1000;
     }
-    const quint32 *codes = glyphs.constData();
     if (adjustments_.empty()) {
-        pdf::appendCodes(out, codes, codes + glyphs.size());
+        pdf::appendCodes(out, glyphs, glyphs + count);
         out += "Tj\n";
         return;
     }
     out += '[';
-    qsizetype from = 0;
+    std::size_t from = 0;
     for (const auto &[at, adjustment] : adjustments_) {
-        pdf::appendCodes(out, codes + from, codes + at);
+        pdf::appendCodes(out, glyphs + from, glyphs + at);
         pdf::appendNumber(out, adjustment, 1);
         from = at;
     }
-    pdf::appendCodes(out, codes + from, codes + glyphs.size());
+    pdf::appendCodes(out, glyphs + from, glyphs + count);
     out += "]TJ\n";
+}
+
+// The end of the last glyph, where an underline ends.
+double PdfPageContent::endOf(int face, double size, quint32 lastGlyph, double lastX)
+{
+    return lastX + fonts_.width(face, lastGlyph) * size / 1000;
 }
 
 int PdfPageContent::faceOf(const QRawFont &font)
@@ -344,26 +362,30 @@ PdfPageContent::Run PdfPageContent::encodeRun(const QGlyphRun &run, const QPoint
         else
             charactersKnown = false;
     }
+    std::vector<double> x;
+    for (const QPointF &position : run.positions())
+        x.push_back(position.x());
     Run encoded{face, size, offset + run.positions().constFirst(), {}};
-    appendShow(encoded.show, face, size, glyphs, run.positions());
+    appendShow(encoded.show, face, size, glyphs.constData(), x.data(), x.size());
     return encoded;
 }
 
 // A plain line is shown straight from its glyphs, each the glyph of one of its characters.
 void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin)
 {
-    const QGlyphRun &run = text.plainLine;
-    const QRawFont font = run.rawFont();
+    const PlainLine &line = text.plainLine;
+    const QRawFont &font = line.font->raw;
     const int face = faceOf(font);
     const double size = font.pixelSize();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    for (qsizetype i = 0; i < glyphs.size(); ++i)
-        fonts_.noteCharacter(face, glyphs[i], text.plainText[i].unicode());
-    const QPointF start = text.lineOffsets.front() + run.positions().constFirst();
+    for (std::size_t i = 0; i < line.glyphs.size(); ++i)
+        fonts_.noteCharacter(face, line.glyphs[i], line.text[qsizetype(i)].unicode());
+    const QPointF start =
+        origin + text.lineOffsets.front() + QPointF(line.x.front(), line.baseline);
     setFont(face, size);
-    moveTo(origin + start);
-    appendShow(out_, face, size, glyphs, run.positions());
-    if (run.underline())
-        underlines_.push_back(
-            underline(run, {face, size, start, {}}, text.lineOffsets.front()).translated(origin));
+    moveTo(start);
+    appendShow(out_, face, size, line.glyphs.data(), line.x.data(), line.glyphs.size());
+    if (line.font->font.underline())
+        underlines_.push_back(underline(font, start,
+                                        start.x() - line.x.front() +
+                                            endOf(face, size, line.glyphs.back(), line.x.back())));
 }

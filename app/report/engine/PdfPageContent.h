@@ -58,12 +58,14 @@ class PdfPageContent : public PageTarget
     Line encodeLine(const QTextLine &line, const QString &lineText, const QPointF &offset);
     Run encodeRun(const QGlyphRun &run, const QPointF &offset, const QString &lineText,
                   bool &charactersKnown);
-    QRectF underline(const QGlyphRun &run, const Run &encoded, const QPointF &offset);
+    static QRectF underline(const QRawFont &font, const QPointF &start, double end);
+    double endOf(int face, double size, quint32 lastGlyph, double lastX);
     void drawPlainLine(const ShapedText &text, const QPointF &origin);
-    void appendShow(std::string &out, int face, double size, const QList<quint32> &glyphs,
-                    const QList<QPointF> &positions);
+    void appendShow(std::string &out, int face, double size, const quint32 *glyphs, const double *x,
+                    std::size_t count);
     int faceOf(const QRawFont &font);
     void setFont(int face, double size);
+    static std::string pathOperators(const QPainterPath &path);
     void endText();
     void moveTo(const QPointF &point);
     void setFill(const QColor &color);
@@ -73,7 +75,9 @@ class PdfPageContent : public PageTarget
     const QPaintDevice *device_;
     std::unordered_map<const ShapedText *, Encoded> encoded_;
     QHash<QRawFont, int> faces_;
-    std::vector<std::pair<qsizetype, double>> adjustments_; // of the run being shown
+    QPainterPath lastPath_; // stroked last, and its operators
+    std::string lastPathOperators_;
+    std::vector<std::pair<std::size_t, double>> adjustments_; // of the run being shown
     std::string out_;
     bool inText_ = false;
     int face_ = -1;

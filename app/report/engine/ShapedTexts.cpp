@@ -37,36 +37,36 @@ bool shapesAlone(char16_t unit)
 
 } // namespace
 
-ShapedTexts::PlainFont &ShapedTexts::plainFont(const QFont &font, int fontKey,
-                                               const QPaintDevice *device)
+PlainFont &ShapedTexts::plainFont(const QFont &font, int fontKey, const QPaintDevice *device)
 {
-    for (PlainFont &plain : plainFonts_)
-        if (plain.fontKey == fontKey && plain.pointSize == font.pointSizeF() &&
-            plain.device == device)
-            return plain;
+    // The last font asked for is most often asked for again.
+    for (auto plain = plainFonts_.rbegin(); plain != plainFonts_.rend(); ++plain)
+        if (plain->fontKey == fontKey && plain->pointSize == font.pointSizeF() &&
+            plain->device == device)
+            return *plain;
     const QFont deviceFont(font, device);
     plainFonts_.push_back({fontKey, font.pointSizeF(), device, font, QRawFont::fromFont(deviceFont),
                            std::vector<quint32>(plainEnd, 0), std::vector<qint64>(plainEnd, -1)});
     return plainFonts_.back();
 }
 
-// The text as one line of glyphs from the font's character map, or none where a character needs
+// The text as one line of glyphs from the font's character map; false where a character needs
 // shaping with its neighbours, is missing from the font, or the text would wrap.
-std::shared_ptr<ShapedText> ShapedTexts::shapePlainLine(PlainFont &font, const QRectF &rect,
-                                                        int flags, const QString &text)
+bool ShapedTexts::shapePlainLine(PlainFont &font, const QRectF &rect, int flags,
+                                 const QString &text)
 {
     if (text.back() == u' ')
-        return nullptr; // trailing spaces do not count towards the line's width
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(text.size());
-    positions.reserve(text.size());
-    const double ascent = font.raw.ascent();
+        return false; // trailing spaces do not count towards the line's width
+    if (!plain_ || plain_.use_count() > 1)
+        plain_ = std::make_shared<ShapedText>();
+    PlainLine &line = plain_->plainLine;
+    line.glyphs.clear();
+    line.x.clear();
     qint64 x = 0; // in 1/64 pixel
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         if (!shapesAlone(unit))
-            return nullptr;
+            return false;
         if (font.advances[unit] < 0) {
             quint32 glyph = 0;
             int count = 1;
@@ -77,24 +77,21 @@ std::shared_ptr<ShapedText> ShapedTexts::shapePlainLine(PlainFont &font, const Q
             font.advances[unit] = qRound64(advance.x() * 64);
         }
         if (font.glyphs[unit] == 0)
-            return nullptr;
-        glyphs.push_back(font.glyphs[unit]);
-        positions.emplace_back(x / 64.0, ascent);
+            return false;
+        line.glyphs.push_back(font.glyphs[unit]);
+        line.x.push_back(x / 64.0);
         x += font.advances[unit];
     }
     const bool singleLine = flags & Qt::TextSingleLine;
     if (!singleLine && x > qRound64(std::max(0.0, rect.width()) * 64))
-        return nullptr;
-    auto shaped = std::make_shared<ShapedText>();
-    shaped->plainLine.setRawFont(font.raw);
-    shaped->plainLine.setGlyphIndexes(glyphs);
-    shaped->plainLine.setPositions(positions);
-    shaped->plainLine.setUnderline(font.font.underline());
-    shaped->font = font.font;
-    shaped->plainText = text;
+        return false;
+    line.font = &font;
+    line.text = text;
+    line.baseline = font.raw.ascent();
     const double width = x / 64.0;
-    place(*shaped, {width}, width, ascent + font.raw.descent(), rect, flags);
-    return shaped;
+    plain_->lineOffsets.clear();
+    place(*plain_, {width}, width, line.baseline + font.raw.descent(), rect, flags);
+    return true;
 }
 
 // Breaks the text into lines as QPainter does for a text wrapped anywhere: lines as wide as the
@@ -166,9 +163,8 @@ void ShapedTexts::draw(PageTarget &target, const QFont &font, int fontKey, const
         return;
     // Plain lines are quicker to shape than to look up, and most of a long report's texts are
     // numbers seen once.
-    if (const auto plain =
-            shapePlainLine(plainFont(font, fontKey, target.device()), rect, flags, text)) {
-        drawShaped(target, plain, rect);
+    if (shapePlainLine(plainFont(font, fontKey, target.device()), rect, flags, text)) {
+        drawShaped(target, plain_, rect);
         return;
     }
     Key key{text, fontKey, font.pointSizeF(), rect.width(), rect.height(), flags};

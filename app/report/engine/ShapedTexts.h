@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -18,15 +18,34 @@ class PageTarget;
 class QPainter;
 class QPaintDevice;
 
+// A font as plain lines are shaped in: its glyphs and advances (in 1/64 pixel, as Qt's layout
+// adds them) for the characters that shape alone, looked up as they are first needed.
+struct PlainFont {
+    int fontKey;
+    double pointSize;
+    const QPaintDevice *device;
+    QFont font;                   // as the caller gave it
+    QRawFont raw;                 // at the device's resolution
+    std::vector<quint32> glyphs;  // by character, 0 where not looked up yet or missing
+    std::vector<qint64> advances; // by character, -1 where not looked up yet
+};
+
+// A text on one line whose characters each have a glyph of their own.
+struct PlainLine {
+    const PlainFont *font = nullptr;
+    QString text;
+    std::vector<quint32> glyphs;
+    std::vector<double> x; // of each glyph from the line's start
+    double baseline = 0;   // below the line's top
+};
+
 // A text shaped and placed in its rectangle: where each line goes relative to the rectangle's
 // top left corner, and whether it must be clipped to the rectangle. A plain text that fits on one
 // line (most numbers and labels) is its glyphs alone; any other text is a laid-out QTextLayout.
 struct ShapedText {
     std::unique_ptr<QTextLayout> layout; // its lines placed from its origin; none for a plain line
-    QGlyphRun plainLine;                 // a plain line's glyphs, placed from its origin
-    QString plainText;                   // and its characters, one for each glyph
-    QFont font;                          // it is drawn in
-    std::vector<QPointF> lineOffsets;    // per line, added to the line's own position
+    PlainLine plainLine;
+    std::vector<QPointF> lineOffsets; // per line, added to the line's own position
     bool overflows = false;
 };
 
@@ -56,21 +75,9 @@ class ShapedTexts
                           key.flags);
     }
 
-    // A font's glyphs and advances (in 1/64 pixel, as Qt's layout adds them) for the characters
-    // that shape alone, looked up as they are first needed.
-    struct PlainFont {
-        int fontKey;
-        double pointSize;
-        const QPaintDevice *device;
-        QFont font;
-        QRawFont raw;
-        std::vector<quint32> glyphs;  // 0 where not looked up yet or missing
-        std::vector<qint64> advances; // -1 where not looked up yet
-    };
-
     PlainFont &plainFont(const QFont &font, int fontKey, const QPaintDevice *device);
-    static std::shared_ptr<ShapedText> shapePlainLine(PlainFont &font, const QRectF &rect,
-                                                      int flags, const QString &text);
+    // Shapes into plain_, reused from text to text while no target keeps it.
+    bool shapePlainLine(PlainFont &font, const QRectF &rect, int flags, const QString &text);
     static std::shared_ptr<const ShapedText> shape(const QFont &font, const QPaintDevice *device,
                                                    const QRectF &rect, int flags,
                                                    const QString &text);
@@ -80,5 +87,6 @@ class ShapedTexts
                       double height, const QRectF &rect, int flags);
 
     QHash<Key, std::shared_ptr<const ShapedText>> shaped_;
-    std::vector<PlainFont> plainFonts_;
+    std::deque<PlainFont> plainFonts_; // stay in place for the plain lines that point to them
+    std::shared_ptr<ShapedText> plain_;
 };
