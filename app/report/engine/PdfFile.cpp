@@ -102,11 +102,22 @@ void PdfFile::flush()
 namespace pdf
 {
 
+namespace
+{
+
+constexpr long long scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+} // namespace
+
 void appendNumber(std::string &out, double value, int decimals)
 {
-    static constexpr long long scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     decimals = std::clamp(decimals, 0, 6);
-    long long scaled = std::llround(value * double(scales[decimals]));
+    appendScaled(out, std::llround(value * double(scales[decimals])), decimals);
+}
+
+void appendScaled(std::string &out, long long scaled, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 6);
     if (scaled < 0) {
         out += '-';
         scaled = -scaled;

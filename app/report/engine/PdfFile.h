@@ -43,6 +43,8 @@ namespace pdf
 
 // Numbers as PDF writes them: fixed notation, at most `decimals` decimals, no trailing zeros.
 void appendNumber(std::string &out, double value, int decimals = 2);
+// A number given in units of 10^-decimals, as appendNumber writes it.
+void appendScaled(std::string &out, long long scaled, int decimals);
 // A text string (title, actual text) in UTF-16 with its byte order mark, as a hex string.
 std::string textString(const QString &text);
 // A string of 2-byte codes, as a literal string with the bytes PDF reserves escaped.

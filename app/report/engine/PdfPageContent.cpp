@@ -173,7 +173,7 @@ void PdfPageContent::drawText(const std::shared_ptr<const ShapedText> &text, con
         // The page is drawn with y downwards; the text matrix turns the glyphs upright.
         out_ += "BT 1 0 0 -1 0 0 Tm\n";
         inText_ = true;
-        lineStart_ = QPointF();
+        lineStartX_ = lineStartY_ = 0;
     }
     if (!text->layout) {
         drawPlainLine(*text, origin);
@@ -211,17 +211,18 @@ void PdfPageContent::setFont(int face, double size)
     out_ += " Tf\n";
 }
 
-// Moves the text line matrix by whole hundredths of a pixel, keeping track of where it stands so
-// that rounding does not add up over a page.
+// Moves the text line matrix to the point rounded to hundredths of a pixel, by the difference
+// from where it stands in whole hundredths, so that rounding does not add up over a page.
 void PdfPageContent::moveTo(const QPointF &point)
 {
-    const double dx = std::round((point.x() - lineStart_.x()) * 100) / 100;
-    const double dy = std::round((point.y() - lineStart_.y()) * 100) / 100;
-    lineStart_ += QPointF(dx, dy);
-    pdf::appendNumber(out_, dx);
+    const long long x = std::llround(point.x() * 100);
+    const long long y = std::llround(point.y() * 100);
+    pdf::appendScaled(out_, x - lineStartX_, 2);
     out_ += ' ';
-    pdf::appendNumber(out_, -dy);
+    pdf::appendScaled(out_, lineStartY_ - y, 2);
     out_ += " Td";
+    lineStartX_ = x;
+    lineStartY_ = y;
 }
 
 void PdfPageContent::endText()

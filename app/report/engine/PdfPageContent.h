@@ -84,6 +84,7 @@ class PdfPageContent : public PageTarget
     double size_ = 0;
     QColor fill_;
     std::tuple<int, double, QColor> saved_; // the font and fill outside a clip
-    QPointF lineStart_;                     // where the last Td put the text line matrix
-    std::vector<QRectF> underlines_;        // of the open text object, filled once it ends
+    long long lineStartX_ = 0; // where the last Td put the text line matrix, in 1/100 pixel
+    long long lineStartY_ = 0;
+    std::vector<QRectF> underlines_; // of the open text object, filled once it ends
 };
