@@ -8,7 +8,8 @@ namespace
 // Texts are shaped for a device of this resolution, as for Qt's PDF writer and printing, so
 // that glyphs stand where they put them.
 constexpr int shapingResolution = 1200;
-constexpr std::size_t pagesInFlight = 8;
+// Enough pages waiting for the worker to ride out a busy machine, about a megabyte of them.
+constexpr std::size_t pagesInFlight = 64;
 
 // A device that is only a resolution, for shaping.
 QImage resolutionDevice()
