@@ -37,7 +37,7 @@ void PainterTarget::drawText(const std::shared_ptr<const ShapedText> &text, cons
         const PlainLine &line = text->plainLine;
         painter_.setFont(line.font->font);
         painter_.drawText(origin + text->lineOffsets.front() + QPointF(0, line.baseline),
-                          line.text);
+                          *line.text);
         return;
     }
     for (int i = 0; i < text->layout->lineCount(); ++i)

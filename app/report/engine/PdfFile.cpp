@@ -123,10 +123,11 @@ void appendScaled(std::string &out, long long scaled, int decimals)
         scaled = -scaled;
     }
     // Whole part, then the decimals without their trailing zeros.
+    // Hundredths, the unit of coordinates, divide by a constant: much quicker.
+    const long long whole = decimals == 2 ? scaled / 100 : scaled / scales[decimals];
+    long long fraction = decimals == 2 ? scaled % 100 : scaled % scales[decimals];
     char digits[24];
-    out.append(digits,
-               std::to_chars(digits, digits + sizeof digits, scaled / scales[decimals]).ptr);
-    long long fraction = scaled % scales[decimals];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
     if (fraction == 0)
         return;
     int places = decimals;

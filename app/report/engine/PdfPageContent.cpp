@@ -379,7 +379,7 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
     const int face = faceOf(font);
     const double size = font.pixelSize();
     for (std::size_t i = 0; i < line.glyphs.size(); ++i)
-        fonts_.noteCharacter(face, line.glyphs[i], line.text[qsizetype(i)].unicode());
+        fonts_.noteCharacter(face, line.glyphs[i], (*line.text)[qsizetype(i)].unicode());
     const QPointF start =
         origin + text.lineOffsets.front() + QPointF(line.x.front(), line.baseline);
     setFont(face, size);

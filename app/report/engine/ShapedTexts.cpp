@@ -86,7 +86,7 @@ bool ShapedTexts::shapePlainLine(PlainFont &font, const QRectF &rect, int flags,
     if (!singleLine && x > qRound64(std::max(0.0, rect.width()) * 64))
         return false;
     line.font = &font;
-    line.text = text;
+    line.text = &text;
     line.baseline = font.raw.ascent();
     const double width = x / 64.0;
     plain_->lineOffsets.clear();

@@ -33,7 +33,7 @@ struct PlainFont {
 // A text on one line whose characters each have a glyph of their own.
 struct PlainLine {
     const PlainFont *font = nullptr;
-    QString text;
+    const QString *text = nullptr; // the caller's, while the line is drawn
     std::vector<quint32> glyphs;
     std::vector<double> x; // of each glyph from the line's start
     double baseline = 0;   // below the line's top
