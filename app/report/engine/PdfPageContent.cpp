@@ -179,6 +179,7 @@ void PdfPageContent::drawText(const std::shared_ptr<const ShapedText> &text, con
         drawPlainLine(*text, origin);
         return;
     }
+    closeShow();
     auto found = encoded_.find(text.get());
     if (found == encoded_.end()) {
         if (encoded_.size() >= capacity)
@@ -225,10 +226,19 @@ void PdfPageContent::moveTo(const QPointF &point)
     lineStartY_ = y;
 }
 
+void PdfPageContent::closeShow()
+{
+    if (!showOpen_)
+        return;
+    out_ += "]TJ\n";
+    showOpen_ = false;
+}
+
 void PdfPageContent::endText()
 {
     if (!inText_)
         return;
+    closeShow();
     out_ += "ET\n";
     inText_ = false;
     if (underlines_.empty())
@@ -292,35 +302,26 @@ QRectF PdfPageContent::underline(const QRawFont &font, const QPointF &start, dou
     return {left, start.y() + below - thickness / 2, std::floor(end) - left, thickness};
 }
 
-// The glyphs as 2-byte glyph ids, shown from the first glyph's position; a glyph that the
-// previous glyph's width does not bring to where Qt placed it gets a TJ adjustment.
-void PdfPageContent::appendShow(std::string &out, int face, double size, const quint32 *glyphs,
-                                const double *x, std::size_t count)
+// The glyphs as 2-byte glyph ids, inside a TJ array, shown from the first glyph's position; a
+// glyph that the previous glyph's width does not bring to where Qt placed it gets an adjustment.
+// Returns where the last glyph's width brings the pen, on the scale of x.
+double PdfPageContent::appendGlyphs(std::string &out, int face, double size, const quint32 *glyphs,
+                                    const double *x, std::size_t count)
 {
-    adjustments_.clear();
     double pen = x[0];
+    std::size_t from = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const double adjustment = (pen - x[i]) * 1000 / size;
         if (std::abs(adjustment) >= placementTolerance) {
-            adjustments_.emplace_back(i, adjustment);
+            pdf::appendCodes(out, glyphs + from, glyphs + i);
+            pdf::appendNumber(out, adjustment, 1);
+            from = i;
             pen = x[i];
         }
         pen += fonts_.width(face, glyphs[i]) * size / 1000;
     }
-    if (adjustments_.empty()) {
-        pdf::appendCodes(out, glyphs, glyphs + count);
-        out += "Tj\n";
-        return;
-    }
-    out += '[';
-    std::size_t from = 0;
-    for (const auto &[at, adjustment] : adjustments_) {
-        pdf::appendCodes(out, glyphs + from, glyphs + at);
-        pdf::appendNumber(out, adjustment, 1);
-        from = at;
-    }
     pdf::appendCodes(out, glyphs + from, glyphs + count);
-    out += "]TJ\n";
+    return pen;
 }
 
 // The end of the last glyph, where an underline ends.
@@ -366,8 +367,9 @@ PdfPageContent::Run PdfPageContent::encodeRun(const QGlyphRun &run, const QPoint
     std::vector<double> x;
     for (const QPointF &position : run.positions())
         x.push_back(position.x());
-    Run encoded{face, size, offset + run.positions().constFirst(), {}};
-    appendShow(encoded.show, face, size, glyphs.constData(), x.data(), x.size());
+    Run encoded{face, size, offset + run.positions().constFirst(), "["};
+    appendGlyphs(encoded.show, face, size, glyphs.constData(), x.data(), x.size());
+    encoded.show += "]TJ\n";
     return encoded;
 }
 
@@ -382,9 +384,20 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
         fonts_.noteCharacter(face, line.glyphs[i], (*line.text)[qsizetype(i)].unicode());
     const QPointF start =
         origin + text.lineOffsets.front() + QPointF(line.x.front(), line.baseline);
-    setFont(face, size);
-    moveTo(start);
-    appendShow(out_, face, size, line.glyphs.data(), line.x.data(), line.glyphs.size());
+    // The texts of a table row share a baseline: one shows on from the last, its gap an
+    // adjustment, rather than with a move of its own.
+    if (showOpen_ && face == face_ && size == size_ &&
+        std::llround(start.y() * 100) == lineStartY_ && start.x() >= penX_) {
+        pdf::appendNumber(out_, (penX_ - start.x()) * 1000 / size, 1);
+    } else {
+        closeShow();
+        setFont(face, size);
+        moveTo(start);
+        out_ += '[';
+        showOpen_ = true;
+    }
+    penX_ = start.x() - line.x.front() +
+            appendGlyphs(out_, face, size, line.glyphs.data(), line.x.data(), line.glyphs.size());
     if (line.font->font.underline())
         underlines_.push_back(underline(font, start,
                                         start.x() - line.x.front() +

@@ -61,8 +61,9 @@ class PdfPageContent : public PageTarget
     static QRectF underline(const QRawFont &font, const QPointF &start, double end);
     double endOf(int face, double size, quint32 lastGlyph, double lastX);
     void drawPlainLine(const ShapedText &text, const QPointF &origin);
-    void appendShow(std::string &out, int face, double size, const quint32 *glyphs, const double *x,
-                    std::size_t count);
+    double appendGlyphs(std::string &out, int face, double size, const quint32 *glyphs,
+                        const double *x, std::size_t count);
+    void closeShow();
     int faceOf(const QRawFont &font);
     void setFont(int face, double size);
     static std::string pathOperators(const QPainterPath &path);
@@ -77,13 +78,14 @@ class PdfPageContent : public PageTarget
     QHash<QRawFont, int> faces_;
     QPainterPath lastPath_; // stroked last, and its operators
     std::string lastPathOperators_;
-    std::vector<std::pair<std::size_t, double>> adjustments_; // of the run being shown
     std::string out_;
     bool inText_ = false;
     int face_ = -1;
     double size_ = 0;
     QColor fill_;
     std::tuple<int, double, QColor> saved_; // the font and fill outside a clip
+    bool showOpen_ = false;    // a TJ array that the next text on its baseline may go on with
+    double penX_ = 0;          // where that array's glyphs end
     long long lineStartX_ = 0; // where the last Td put the text line matrix, in 1/100 pixel
     long long lineStartY_ = 0;
     std::vector<QRectF> underlines_; // of the open text object, filled once it ends
