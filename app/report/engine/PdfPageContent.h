@@ -1,6 +1,7 @@
 // Writes what PagePainter draws on one page as a PDF content stream: fills and frames as path
 // operators, texts as the glyph ids and positions Qt shaped, shown in the faces of PdfFonts.
-// Each distinct shaped text is turned into operators once; a page's texts share one text object
+// Plain lines are written straight from their glyphs, the texts of a row in one TJ array; each
+// distinct laid-out text is turned into operators once. A page's texts share one text object
 // except where a text is clipped.
 #pragma once
 
