@@ -4,13 +4,17 @@
 #include "report/ReportContentBuilder.h"
 #include "report/ReportEntry.h"
 #include "report/engine/PagePainter.h"
+#include "report/engine/PdfWriter.h"
+#include "report/engine/ReportExporters.h"
 #include "report/engine/ReportFile.h"
 #include "report/tests/ReportFixtures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -130,6 +134,39 @@ void BM_DrawPage(benchmark::State &bench)
     }
 }
 BENCHMARK(BM_DrawPage)->Args({1000, 500, 10})->Unit(benchmark::kMillisecond);
+
+// The first pages of the large report as PDF, drawn by Qt's PDF engine (0) or written by the
+// report's own PDF writer (1), into memory: the cost of a page apart from the layout.
+void BM_PdfPages(benchmark::State &bench)
+{
+    const bool own = bench.range(0) == 1;
+    const PreparedReport &report = reportOf(1000, 500, 10);
+    const int pages = std::min(int(bench.range(1)), report.pageCount());
+    qint64 bytes = 0;
+    for (auto _ : bench) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        const ExportProgress unwatched;
+        exporters::Progress progress(unwatched, pages, QStringLiteral("pages.pdf"));
+        if (own) {
+            PdfWriter writer(out, report.setup(), [&progress] { progress.fail(); });
+            for (int page = 0; page < pages; ++page)
+                writer.addPage(report.pageItems(page));
+            writer.finish(QStringLiteral("pages"));
+        } else {
+            QPdfWriter writer(&out);
+            writer.setResolution(1200);
+            writer.setPageLayout(QPageLayout(QPageSize(report.setup().paper),
+                                             report.setup().orientation, QMarginsF()));
+            exporters::paintPages(report, writer, 0, pages - 1, progress);
+        }
+        bytes = out.size();
+    }
+    bench.counters["pages/s"] =
+        benchmark::Counter(double(pages), benchmark::Counter::kIsIterationInvariantRate);
+    bench.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_PdfPages)->Args({0, 500})->Args({1, 500})->Unit(benchmark::kMillisecond);
 
 void BM_Export(benchmark::State &bench)
 {

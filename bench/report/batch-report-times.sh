@@ -25,14 +25,16 @@ with open(path, "w", newline="") as f:
     f.write("\r\n".join(lines) + "\r\n")
 PY
 
-seconds() {
-  local start end
-  start=$(date +%s.%N)
-  QT_QPA_PLATFORM=offscreen "$vistrel" --batch "$work/sheet.vtl" --decimal . --report "$1" >/dev/null
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc
+# Wall seconds, CPU seconds and peak resident memory of one export, and the file's size.
+measure() {
+  QT_QPA_PLATFORM=offscreen /usr/bin/time -f "%e %U %S %M" -o "$work/time" \
+    "$vistrel" --batch "$work/sheet.vtl" --decimal . --report "$1" >/dev/null
+  read -r wall user system peak <"$work/time"
+  echo "$wall $(echo "$user + $system" | bc) $((peak / 1024)) $(($(stat -c %s "$1") / 1048576))"
 }
-csv=$(seconds "$work/report.csv")
-pdf=$(seconds "$work/report.pdf")
+read -r csv csvCpu csvPeak csvSize <<<"$(measure "$work/report.csv")"
+read -r pdf pdfCpu pdfPeak pdfSize <<<"$(measure "$work/report.pdf")"
 pages=$(pdfinfo "$work/report.pdf" | awk '/^Pages:/ {print $2}')
-echo "csv ${csv} s, pdf ${pdf} s (${pages} pages), pdf/csv $(echo "scale=2; $pdf / $csv" | bc)"
+echo "csv ${csv} s wall, ${csvCpu} s CPU, ${csvPeak} MB peak, ${csvSize} MB"
+echo "pdf ${pdf} s wall, ${pdfCpu} s CPU, ${pdfPeak} MB peak, ${pdfSize} MB (${pages} pages)"
+echo "pdf/csv $(echo "scale=2; $pdf / $csv" | bc)"

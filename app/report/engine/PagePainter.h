@@ -1,35 +1,45 @@
-// Draws the texts of one page on any paint device, in report pixels: the caller's painter maps
-// report pixels to the device (a plain scale), and the fonts are sized so that a text is as wide,
-// relative to its cell, as when the page was laid out. One painter drawing many pages shapes each
-// distinct text once.
+// Decides what one page shows — fills, frames, texts with their fonts and places, clipping of
+// overflowing texts, retyped texts shrunk to fit — and hands it to a target (a QPainter, or the
+// PDF writer), in report pixels: the target maps report pixels to its device, and the fonts are
+// sized so that a text is as wide, relative to its cell, as when the page was laid out. One
+// painter drawing many pages shapes each distinct text once.
 #pragma once
 
 #include "PageItem.h"
 #include "ShapedTexts.h"
 
 #include <QFont>
+#include <QPainterPath>
 
 #include <array>
 #include <optional>
 #include <vector>
 
+class PageTarget;
 class QPainter;
+class QPaintDevice;
 
 class PagePainter
 {
   public:
+    // Fonts sized for the device's resolution; the painter's device when given a painter.
+    explicit PagePainter(const QPaintDevice *device);
     explicit PagePainter(const QPainter &painter);
 
     // highlight, when given, is drawn marked (a found text).
+    void paint(PageTarget &target, const std::vector<PageItem> &items,
+               const std::optional<ItemKey> &highlight = std::nullopt) const;
     void paint(QPainter &painter, const std::vector<PageItem> &items,
                const std::optional<ItemKey> &highlight = std::nullopt) const;
 
   private:
-    void paintBackground(QPainter &painter, const PageItem &item, bool highlighted) const;
-    void paintText(QPainter &painter, const PageItem &item) const;
-    static void shrinkToFit(const QPainter &painter, QFont &font, const QRectF &rect,
+    void paintBackground(PageTarget &target, const PageItem &item, bool highlighted) const;
+    void paintText(PageTarget &target, const PageItem &item) const;
+    static void shrinkToFit(const QPaintDevice *device, QFont &font, const QRectF &rect,
                             const QString &text);
 
     std::array<QFont, 6> fonts_;
     mutable ShapedTexts shapedTexts_;
+    mutable std::vector<QRectF> lastFrames_; // of the page drawn last
+    mutable QPainterPath lastFrameLines_;
 };

@@ -1,19 +1,13 @@
 #include "ReportExporters.h"
 
 #include "PagePainter.h"
+#include "PdfWriter.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 namespace exporters
 {
-
-namespace
-{
-
-constexpr int pdfResolution = 1200;
-
-} // namespace
 
 void paintPages(const PreparedReport &report, QPagedPaintDevice &device, int firstPage,
                 int lastPage, Progress &progress)
@@ -38,14 +32,12 @@ void paintPages(const PreparedReport &report, QPagedPaintDevice &device, int fir
 
 void writePdf(const PreparedReport &report, QIODevice &out, Progress &progress)
 {
-    QPdfWriter writer(&out);
-    writer.setResolution(pdfResolution);
-    writer.setCreator(QStringLiteral("Vistrel"));
-    writer.setTitle(titleOf(report));
-    const PageSetup &setup = report.setup();
-    // The pages carry their own margins, so the writer draws from the paper's corner.
-    writer.setPageLayout(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF()));
-    paintPages(report, writer, 0, report.pageCount() - 1, progress);
+    PdfWriter writer(out, report.setup(), [&progress] { progress.fail(); });
+    for (int page = 0; page < report.pageCount(); ++page) {
+        writer.addPage(report.pageItems(page));
+        progress.advance();
+    }
+    writer.finish(titleOf(report));
 }
 
 } // namespace exporters

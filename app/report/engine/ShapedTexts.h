@@ -5,19 +5,57 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
 
+#include <deque>
 #include <memory>
+#include <vector>
 
+class PageTarget;
 class QPainter;
 class QPaintDevice;
+
+// A font as plain lines are shaped in: its glyphs and advances (in 1/64 pixel, as Qt's layout
+// adds them) for the characters that shape alone, looked up as they are first needed.
+struct PlainFont {
+    int fontKey;
+    double pointSize;
+    const QPaintDevice *device;
+    QFont font;                   // as the caller gave it
+    QRawFont raw;                 // at the device's resolution
+    std::vector<quint32> glyphs;  // by character, 0 where not looked up yet or missing
+    std::vector<qint64> advances; // by character, -1 where not looked up yet
+};
+
+// A text on one line whose characters each have a glyph of their own.
+struct PlainLine {
+    const PlainFont *font = nullptr;
+    const QString *text = nullptr; // the caller's, while the line is drawn
+    std::vector<quint32> glyphs;
+    std::vector<double> x; // of each glyph from the line's start
+    double baseline = 0;   // below the line's top
+};
+
+// A text shaped and placed in its rectangle: where each line goes relative to the rectangle's
+// top left corner, and whether it must be clipped to the rectangle. A plain text that fits on one
+// line (most numbers and labels) is its glyphs alone; any other text is a laid-out QTextLayout.
+struct ShapedText {
+    std::unique_ptr<QTextLayout> layout; // its lines placed from its origin; none for a plain line
+    PlainLine plainLine;
+    std::vector<QPointF> lineOffsets; // per line, added to the line's own position
+    bool overflows = false;
+};
 
 class ShapedTexts
 {
   public:
-    // flags: an alignment and Qt::TextWrapAnywhere. fontKey names the font among the caller's.
+    // flags: an alignment and either Qt::TextWrapAnywhere or Qt::TextSingleLine (a single line
+    // is never clipped). fontKey names the font among the caller's.
+    void draw(PageTarget &target, const QFont &font, int fontKey, const QRectF &rect, int flags,
+              const QString &text);
     void draw(QPainter &painter, const QFont &font, int fontKey, const QRectF &rect, int flags,
               const QString &text);
 
@@ -25,23 +63,30 @@ class ShapedTexts
     struct Key {
         QString text;
         int fontKey;
+        double pointSize;
         double width;
         double height;
+        int flags;
         bool operator==(const Key &) const = default;
     };
     friend size_t qHash(const Key &key, size_t seed)
     {
-        return qHashMulti(seed, key.text, key.fontKey, key.width, key.height);
+        return qHashMulti(seed, key.text, key.fontKey, key.pointSize, key.width, key.height,
+                          key.flags);
     }
-    struct Shaped {
-        std::unique_ptr<QTextLayout> layout; // its lines placed from its origin
-        double width = 0;                    // of the widest line
-        double height = 0;
-    };
 
-    static std::shared_ptr<const Shaped> shape(const QFont &font, const QPaintDevice *device,
-                                               const QRectF &rect, const QString &text);
-    static bool drawsPlainly(const QString &text);
+    PlainFont &plainFont(const QFont &font, int fontKey, const QPaintDevice *device);
+    // Shapes into plain_, reused from text to text while no target keeps it.
+    bool shapePlainLine(PlainFont &font, const QRectF &rect, int flags, const QString &text);
+    static std::shared_ptr<const ShapedText> shape(const QFont &font, const QPaintDevice *device,
+                                                   const QRectF &rect, int flags,
+                                                   const QString &text);
+    static void drawShaped(PageTarget &target, const std::shared_ptr<const ShapedText> &shaped,
+                           const QRectF &rect);
+    static void place(ShapedText &shaped, const std::vector<double> &lineAdvances, double width,
+                      double height, const QRectF &rect, int flags);
 
-    QHash<Key, std::shared_ptr<const Shaped>> shaped_;
+    QHash<Key, std::shared_ptr<const ShapedText>> shaped_;
+    std::deque<PlainFont> plainFonts_; // stay in place for the plain lines that point to them
+    std::shared_ptr<ShapedText> plain_;
 };

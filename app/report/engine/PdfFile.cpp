@@ -1,0 +1,169 @@
+#include "PdfFile.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+
+constexpr std::size_t flushAt = 1 << 20;
+
+void appendInteger(std::string &out, long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+} // namespace
+
+PdfFile::PdfFile(QIODevice &out, std::function<void()> writeFailed)
+    : out_(out), writeFailed_(std::move(writeFailed))
+{
+    // The comment of bytes above 127 tells transfer programs that the file is binary.
+    append("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
+}
+
+void PdfFile::beginObject(int number)
+{
+    const auto index = static_cast<std::size_t>(number - 1);
+    if (offsets_.size() <= index)
+        offsets_.resize(index + 1, -1);
+    offsets_[index] = offset_ + static_cast<long long>(buffer_.size());
+    appendInteger(buffer_, number);
+    append(" 0 obj\n");
+}
+
+void PdfFile::writeObject(int number, std::string_view body)
+{
+    beginObject(number);
+    append(body);
+    append("\nendobj\n");
+}
+
+void PdfFile::writeDeflatedStream(int number, std::string_view dictionary, std::string_view data)
+{
+    beginObject(number);
+    append("<<");
+    append(dictionary);
+    append("/Filter/FlateDecode/Length ");
+    appendInteger(buffer_, static_cast<long long>(data.size()));
+    append(">>\nstream\n");
+    append(data);
+    append("\nendstream\nendobj\n");
+}
+
+void PdfFile::finish(int catalog, int info)
+{
+    const long long xref = offset_ + static_cast<long long>(buffer_.size());
+    offsets_.resize(static_cast<std::size_t>(lastObject_), -1);
+    append("xref\n0 ");
+    appendInteger(buffer_, lastObject_ + 1);
+    append("\n0000000000 65535 f \n");
+    for (const long long offset : offsets_) {
+        if (offset < 0)
+            writeFailed_(); // a reserved object left unwritten: the file would be broken
+        char entry[21];
+        std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", offset);
+        append(entry);
+    }
+    std::string trailer = "trailer\n<</Size ";
+    appendInteger(trailer, lastObject_ + 1);
+    trailer += "/Root ";
+    appendInteger(trailer, catalog);
+    trailer += " 0 R/Info ";
+    appendInteger(trailer, info);
+    trailer += " 0 R>>\nstartxref\n";
+    appendInteger(trailer, xref);
+    trailer += "\n%%EOF\n";
+    append(trailer);
+    flush();
+}
+
+void PdfFile::append(std::string_view bytes)
+{
+    buffer_.append(bytes);
+    if (buffer_.size() >= flushAt)
+        flush();
+}
+
+void PdfFile::flush()
+{
+    const auto size = static_cast<qint64>(buffer_.size());
+    if (out_.write(buffer_.data(), size) != size)
+        writeFailed_();
+    offset_ += size;
+    buffer_.clear();
+}
+
+namespace pdf
+{
+
+namespace
+{
+
+constexpr long long scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+} // namespace
+
+void appendNumber(std::string &out, double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 6);
+    appendScaled(out, std::llround(value * double(scales[decimals])), decimals);
+}
+
+void appendScaled(std::string &out, long long scaled, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 6);
+    if (scaled < 0) {
+        out += '-';
+        scaled = -scaled;
+    }
+    // Whole part, then the decimals without their trailing zeros.
+    // Hundredths, the unit of coordinates, divide by a constant: much quicker.
+    const long long whole = decimals == 2 ? scaled / 100 : scaled / scales[decimals];
+    long long fraction = decimals == 2 ? scaled % 100 : scaled % scales[decimals];
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+    if (fraction == 0)
+        return;
+    int places = decimals;
+    for (; fraction % 10 == 0; fraction /= 10)
+        --places;
+    char *end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
+    out += '.';
+    out.append(std::size_t(places - (end - digits)), '0');
+    out.append(digits, end);
+}
+
+std::string textString(const QString &text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out = "<FEFF";
+    for (const QChar c : text)
+        for (const int shift : {12, 8, 4, 0})
+            out += hex[(c.unicode() >> shift) & 0xF];
+    out += '>';
+    return out;
+}
+
+void appendCodes(std::string &out, const quint32 *begin, const quint32 *end)
+{
+    out += '(';
+    for (const quint32 *code = begin; code != end; ++code) {
+        for (const char byte : {char(*code >> 8), char(*code & 0xFF)}) {
+            if (byte == '(' || byte == ')' || byte == '\\')
+                out += '\\';
+            if (byte == '\r')
+                out += "\\r"; // a bare carriage return would be read as a line end
+            else
+                out += byte;
+        }
+    }
+    out += ')';
+}
+
+} // namespace pdf

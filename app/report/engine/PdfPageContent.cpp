@@ -1,0 +1,405 @@
+#include "PdfPageContent.h"
+
+#include "PageSetup.h"
+#include "PdfFile.h"
+#include "PdfFonts.h"
+
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace
+{
+
+// Like the shaped texts it keeps, a report with more distinct texts starts afresh.
+constexpr std::size_t capacity = 50000;
+
+// A glyph placed within this many thousandths of the em of where its predecessor's advance puts
+// it needs no adjustment.
+constexpr double placementTolerance = 0.5;
+
+// Tabs and line breaks have no glyph of their own that would tell a reader they are there.
+bool readsAsItsGlyphs(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c == QChar(QChar::LineSeparator))
+            return false;
+    return true;
+}
+
+std::vector<char32_t> codePoints(const QString &text)
+{
+    std::vector<char32_t> points;
+    for (const uint point : text.toUcs4())
+        points.push_back(point);
+    return points;
+}
+
+// The line's characters without the separators that only break it.
+QString shownText(const QString &lineText)
+{
+    QString shown;
+    for (const QChar c : lineText)
+        if (c.unicode() >= 0x20 && c != QChar(QChar::LineSeparator))
+            shown += c;
+    return shown;
+}
+
+void appendColor(std::string &out, const QColor &color)
+{
+    for (const double component : {color.redF(), color.greenF(), color.blueF()}) {
+        pdf::appendNumber(out, component, 3);
+        out += ' ';
+    }
+    out += "rg\n";
+}
+
+} // namespace
+
+PdfPageContent::PdfPageContent(PdfFonts &fonts, const QPaintDevice *device)
+    : fonts_(fonts), device_(device)
+{
+}
+
+void PdfPageContent::beginPage(double pageHeight)
+{
+    out_.clear();
+    const double pointsPerPixel = 72 / PageSetup::pixelsPerInch;
+    pdf::appendNumber(out_, pointsPerPixel, 4);
+    out_ += " 0 0 ";
+    pdf::appendNumber(out_, -pointsPerPixel, 4);
+    out_ += " 0 ";
+    pdf::appendNumber(out_, pageHeight);
+    // Square caps and bevelled joins, as Qt's default pen draws frames.
+    out_ += " cm 2 J 2 j\n";
+    inText_ = false;
+    face_ = -1;
+    fill_ = Qt::black;
+}
+
+std::string PdfPageContent::finishPage()
+{
+    endText();
+    return std::move(out_);
+}
+
+void PdfPageContent::setFill(const QColor &color)
+{
+    if (color.rgb() == fill_.rgb())
+        return;
+    fill_ = color;
+    appendColor(out_, color);
+}
+
+void PdfPageContent::appendRect(const QRectF &rect)
+{
+    for (const double value : {rect.x(), rect.y(), rect.width(), rect.height()}) {
+        pdf::appendNumber(out_, value);
+        out_ += ' ';
+    }
+    out_ += "re ";
+}
+
+void PdfPageContent::fillRect(const QRectF &rect, const QColor &color)
+{
+    endText();
+    setFill(color);
+    appendRect(rect);
+    out_ += "f\n";
+}
+
+void PdfPageContent::strokePath(const QPainterPath &path, double width)
+{
+    if (path.isEmpty())
+        return;
+    endText();
+    pdf::appendNumber(out_, width);
+    out_ += " w\n";
+    // Pages of one table stroke the same path, which shares its data from page to page.
+    if (path != lastPath_) {
+        lastPath_ = path;
+        lastPathOperators_ = pathOperators(path);
+    }
+    out_ += lastPathOperators_;
+}
+
+std::string PdfPageContent::pathOperators(const QPainterPath &path)
+{
+    std::string out;
+    const auto point = [&out](const QPainterPath::Element &e) {
+        pdf::appendNumber(out, e.x);
+        out += ' ';
+        pdf::appendNumber(out, e.y);
+        out += ' ';
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        point(e);
+        if (e.type == QPainterPath::MoveToElement) {
+            out += "m\n";
+        } else if (e.type == QPainterPath::LineToElement) {
+            out += "l\n";
+        } else { // a curve's first control point, then its second and its end
+            point(path.elementAt(++i));
+            point(path.elementAt(++i));
+            out += "c\n";
+        }
+    }
+    return out + "S\n";
+}
+
+void PdfPageContent::beginClip(const QRectF &rect)
+{
+    endText();
+    out_ += "q ";
+    appendRect(rect);
+    out_ += "W n\n";
+    saved_ = {face_, size_, fill_};
+}
+
+void PdfPageContent::endClip()
+{
+    endText();
+    out_ += "Q\n";
+    std::tie(face_, size_, fill_) = saved_;
+}
+
+void PdfPageContent::drawText(const std::shared_ptr<const ShapedText> &text, const QPointF &origin)
+{
+    if (!inText_) {
+        setFill(Qt::black);
+        // The page is drawn with y downwards; the text matrix turns the glyphs upright.
+        out_ += "BT 1 0 0 -1 0 0 Tm\n";
+        inText_ = true;
+        lineStartX_ = lineStartY_ = 0;
+    }
+    if (!text->layout) {
+        drawPlainLine(*text, origin);
+        return;
+    }
+    closeShow();
+    auto found = encoded_.find(text.get());
+    if (found == encoded_.end()) {
+        if (encoded_.size() >= capacity)
+            encoded_.clear();
+        found = encoded_.emplace(text.get(), encode(text)).first;
+    }
+    for (const Line &line : found->second.lines) {
+        if (!line.actualText.empty())
+            out_ += "/Span<</ActualText" + line.actualText + ">>BDC\n";
+        for (const Run &run : line.runs) {
+            setFont(run.face, run.size);
+            moveTo(origin + run.start);
+            out_ += run.show;
+        }
+        if (!line.actualText.empty())
+            out_ += "EMC\n";
+        for (const QRectF &underline : line.underlines)
+            underlines_.push_back(underline.translated(origin));
+    }
+}
+
+void PdfPageContent::setFont(int face, double size)
+{
+    if (face == face_ && size == size_)
+        return;
+    face_ = face;
+    size_ = size;
+    out_ += "/F" + std::to_string(face_) + ' ';
+    pdf::appendNumber(out_, size_, 3);
+    out_ += " Tf\n";
+}
+
+// Moves the text line matrix to the point rounded to hundredths of a pixel, by the difference
+// from where it stands in whole hundredths, so that rounding does not add up over a page.
+void PdfPageContent::moveTo(const QPointF &point)
+{
+    const long long x = std::llround(point.x() * 100);
+    const long long y = std::llround(point.y() * 100);
+    pdf::appendScaled(out_, x - lineStartX_, 2);
+    out_ += ' ';
+    pdf::appendScaled(out_, lineStartY_ - y, 2);
+    out_ += " Td";
+    lineStartX_ = x;
+    lineStartY_ = y;
+}
+
+void PdfPageContent::closeShow()
+{
+    if (!showOpen_)
+        return;
+    out_ += "]TJ\n";
+    showOpen_ = false;
+}
+
+void PdfPageContent::endText()
+{
+    if (!inText_)
+        return;
+    closeShow();
+    out_ += "ET\n";
+    inText_ = false;
+    if (underlines_.empty())
+        return;
+    setFill(Qt::black);
+    for (const QRectF &underline : underlines_)
+        appendRect(underline);
+    out_ += "f\n";
+    underlines_.clear();
+}
+
+PdfPageContent::Encoded PdfPageContent::encode(const std::shared_ptr<const ShapedText> &text)
+{
+    Encoded encoded{text, {}};
+    const QTextLayout &layout = *text->layout;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        encoded.lines.push_back(encodeLine(line,
+                                           layout.text().mid(line.textStart(), line.textLength()),
+                                           text->lineOffsets[static_cast<std::size_t>(i)]));
+    }
+    return encoded;
+}
+
+PdfPageContent::Line PdfPageContent::encodeLine(const QTextLine &line, const QString &lineText,
+                                                const QPointF &offset)
+{
+    Line encoded;
+    bool charactersKnown = readsAsItsGlyphs(lineText);
+    qsizetype glyphs = 0;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        if (run.glyphIndexes().isEmpty())
+            continue;
+        encoded.runs.push_back(encodeRun(run, offset, lineText, charactersKnown));
+        glyphs += run.glyphIndexes().size();
+        if (run.underline()) {
+            const Run &last = encoded.runs.back();
+            encoded.underlines.push_back(
+                underline(run.rawFont(), last.start,
+                          offset.x() + endOf(last.face, last.size, run.glyphIndexes().constLast(),
+                                             run.positions().constLast().x())));
+        }
+    }
+    if (glyphs != static_cast<qsizetype>(codePoints(lineText).size()))
+        charactersKnown = false; // ligatures, or marks shaped into one glyph
+    if (!charactersKnown)
+        encoded.actualText = pdf::textString(shownText(lineText));
+    return encoded;
+}
+
+// The underline of glyphs from start to end on a baseline, where QPainter draws it: at least half
+// a pixel below the whole pixel under the font's underline position, but within the descent, from
+// whole pixel to whole pixel.
+QRectF PdfPageContent::underline(const QRawFont &font, const QPointF &start, double end)
+{
+    double below = std::ceil(font.underlinePosition()) + 0.5;
+    if (font.underlinePosition() <= font.descent())
+        below = std::min(below, font.descent() - 0.5);
+    const double left = std::floor(start.x());
+    const double thickness = font.lineThickness();
+    return {left, start.y() + below - thickness / 2, std::floor(end) - left, thickness};
+}
+
+// The glyphs as 2-byte glyph ids, inside a TJ array, shown from the first glyph's position; a
+// glyph that the previous glyph's width does not bring to where Qt placed it gets an adjustment.
+// Returns where the last glyph's width brings the pen, on the scale of x.
+double PdfPageContent::appendGlyphs(std::string &out, int face, double size, const quint32 *glyphs,
+                                    const double *x, std::size_t count)
+{
+    double pen = x[0];
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double adjustment = (pen - x[i]) * 1000 / size;
+        if (std::abs(adjustment) >= placementTolerance) {
+            pdf::appendCodes(out, glyphs + from, glyphs + i);
+            pdf::appendNumber(out, adjustment, 1);
+            from = i;
+            pen = x[i];
+        }
+        pen += fonts_.width(face, glyphs[i]) * size / 1000;
+    }
+    pdf::appendCodes(out, glyphs + from, glyphs + count);
+    return pen;
+}
+
+// The end of the last glyph, where an underline ends.
+double PdfPageContent::endOf(int face, double size, quint32 lastGlyph, double lastX)
+{
+    return lastX + fonts_.width(face, lastGlyph) * size / 1000;
+}
+
+int PdfPageContent::faceOf(const QRawFont &font)
+{
+    const auto found = faces_.constFind(font);
+    if (found != faces_.constEnd())
+        return found.value();
+    return *faces_.insert(font, fonts_.faceOf(font));
+}
+
+PdfPageContent::Run PdfPageContent::encodeRun(const QGlyphRun &run, const QPointF &offset,
+                                              const QString &lineText, bool &charactersKnown)
+{
+    const QRawFont font = run.rawFont();
+    const int face = faceOf(font);
+    const double size = font.pixelSize();
+    const QList<quint32> glyphs = run.glyphIndexes();
+
+    // Which glyph the font gives each of the line's characters, to tell what a glyph shows.
+    QHash<quint32, char32_t> characterOf;
+    for (const char32_t point : codePoints(lineText)) {
+        const QString character = QString::fromUcs4(&point, 1);
+        quint32 glyph = 0;
+        int count = 1;
+        if (font.glyphIndexesForChars(character.constData(), int(character.size()), &glyph,
+                                      &count) &&
+            count == 1)
+            characterOf.insert(glyph, point);
+    }
+    for (const quint32 glyph : glyphs) {
+        const auto character = characterOf.constFind(glyph);
+        if (character != characterOf.constEnd())
+            fonts_.noteCharacter(face, glyph, character.value());
+        else
+            charactersKnown = false;
+    }
+    std::vector<double> x;
+    for (const QPointF &position : run.positions())
+        x.push_back(position.x());
+    Run encoded{face, size, offset + run.positions().constFirst(), "["};
+    appendGlyphs(encoded.show, face, size, glyphs.constData(), x.data(), x.size());
+    encoded.show += "]TJ\n";
+    return encoded;
+}
+
+// A plain line is shown straight from its glyphs, each the glyph of one of its characters.
+void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin)
+{
+    const PlainLine &line = text.plainLine;
+    const QRawFont &font = line.font->raw;
+    const int face = faceOf(font);
+    const double size = font.pixelSize();
+    for (std::size_t i = 0; i < line.glyphs.size(); ++i)
+        fonts_.noteCharacter(face, line.glyphs[i], (*line.text)[qsizetype(i)].unicode());
+    const QPointF start =
+        origin + text.lineOffsets.front() + QPointF(line.x.front(), line.baseline);
+    // The texts of a table row share a baseline: one shows on from the last, its gap an
+    // adjustment, rather than with a move of its own.
+    if (showOpen_ && face == face_ && size == size_ &&
+        std::llround(start.y() * 100) == lineStartY_ && start.x() >= penX_) {
+        pdf::appendNumber(out_, (penX_ - start.x()) * 1000 / size, 1);
+    } else {
+        closeShow();
+        setFont(face, size);
+        moveTo(start);
+        out_ += '[';
+        showOpen_ = true;
+    }
+    penX_ = start.x() - line.x.front() +
+            appendGlyphs(out_, face, size, line.glyphs.data(), line.x.data(), line.glyphs.size());
+    if (line.font->font.underline())
+        underlines_.push_back(underline(font, start,
+                                        start.x() - line.x.front() +
+                                            endOf(face, size, line.glyphs.back(), line.x.back())));
+}

@@ -1,0 +1,93 @@
+// Writes what PagePainter draws on one page as a PDF content stream: fills and frames as path
+// operators, texts as the glyph ids and positions Qt shaped, shown in the faces of PdfFonts.
+// Plain lines are written straight from their glyphs, the texts of a row in one TJ array; each
+// distinct laid-out text is turned into operators once. A page's texts share one text object
+// except where a text is clipped.
+#pragma once
+
+#include "PageTarget.h"
+
+#include <QColor>
+#include <QHash>
+#include <QPointF>
+#include <QRawFont>
+
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+class PdfFonts;
+
+class PdfPageContent : public PageTarget
+{
+  public:
+    // device: the resolution texts are shaped for.
+    PdfPageContent(PdfFonts &fonts, const QPaintDevice *device);
+
+    // Starts a page pageHeight points high; report pixels map to points from its top left.
+    void beginPage(double pageHeight);
+    std::string finishPage(); // the page's content stream
+
+    const QPaintDevice *device() const override { return device_; }
+    void fillRect(const QRectF &rect, const QColor &color) override;
+    void strokePath(const QPainterPath &path, double width) override;
+    void beginClip(const QRectF &rect) override;
+    void endClip() override;
+    void drawText(const std::shared_ptr<const ShapedText> &text, const QPointF &origin) override;
+
+  private:
+    // One glyph run: its face and size, where its first glyph stands relative to the text's
+    // origin, and the operator that shows its glyphs.
+    struct Run {
+        int face;
+        double size;
+        QPointF start;
+        std::string show;
+    };
+    struct Line {
+        std::vector<Run> runs;
+        std::string actualText; // for a line whose glyphs do not tell its characters
+        std::vector<QRectF> underlines;
+    };
+    struct Encoded {
+        std::shared_ptr<const ShapedText> text; // keeps the key's address from being reused
+        std::vector<Line> lines;
+    };
+
+    Encoded encode(const std::shared_ptr<const ShapedText> &text);
+    Line encodeLine(const QTextLine &line, const QString &lineText, const QPointF &offset);
+    Run encodeRun(const QGlyphRun &run, const QPointF &offset, const QString &lineText,
+                  bool &charactersKnown);
+    static QRectF underline(const QRawFont &font, const QPointF &start, double end);
+    double endOf(int face, double size, quint32 lastGlyph, double lastX);
+    void drawPlainLine(const ShapedText &text, const QPointF &origin);
+    double appendGlyphs(std::string &out, int face, double size, const quint32 *glyphs,
+                        const double *x, std::size_t count);
+    void closeShow();
+    int faceOf(const QRawFont &font);
+    void setFont(int face, double size);
+    static std::string pathOperators(const QPainterPath &path);
+    void endText();
+    void moveTo(const QPointF &point);
+    void setFill(const QColor &color);
+    void appendRect(const QRectF &rect);
+
+    PdfFonts &fonts_;
+    const QPaintDevice *device_;
+    std::unordered_map<const ShapedText *, Encoded> encoded_;
+    QHash<QRawFont, int> faces_;
+    QPainterPath lastPath_; // stroked last, and its operators
+    std::string lastPathOperators_;
+    std::string out_;
+    bool inText_ = false;
+    int face_ = -1;
+    double size_ = 0;
+    QColor fill_;
+    std::tuple<int, double, QColor> saved_; // the font and fill outside a clip
+    bool showOpen_ = false;    // a TJ array that the next text on its baseline may go on with
+    double penX_ = 0;          // where that array's glyphs end
+    long long lineStartX_ = 0; // where the last Td put the text line matrix, in 1/100 pixel
+    long long lineStartY_ = 0;
+    std::vector<QRectF> underlines_; // of the open text object, filled once it ends
+};
