@@ -100,22 +100,11 @@ struct GreekUtf8Table {
     // Cells of numbers are ASCII, and are copied as they are.
     void appendUtf8Of(std::string_view bytes, std::string &utf8) const
     {
-        std::size_t size = 0;
         forEachRun(
-            bytes, [&](const char *begin, const char *end) { size += std::size_t(end - begin); },
-            [&](uchar byte) { size += characters[byte].size; });
-        if (size == bytes.size()) {
-            utf8 += bytes;
-            return;
-        }
-        const std::size_t at = utf8.size();
-        utf8.resize(at + size);
-        char *out = utf8.data() + at;
-        forEachRun(
-            bytes, [&](const char *begin, const char *end) { out = std::copy(begin, end, out); },
+            bytes, [&](const char *begin, const char *end) { utf8.append(begin, end); },
             [&](uchar byte) {
                 const Utf8Character &character = characters[byte];
-                out = std::copy_n(character.bytes.begin(), character.size, out);
+                utf8.append(character.bytes.data(), character.size);
             });
     }
 };
