@@ -1,7 +1,10 @@
 // The data sheet's cell store alone, at 500,000 objects by 12 columns: filling it a row at a time
-// as the file readers do, reading every cell as the grid and the exports do, and editing cells,
-// columns and rows with their undo records.
+// as the file readers do, reading every cell as the grid, the exports and the column fitting do,
+// and editing cells, columns and rows with their undo records.
+#include "sheet/ColumnFitter.h"
 #include "sheet/Sheet.h"
+
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +141,19 @@ void InsertDeleteRestoreColumn(benchmark::State &state)
 }
 BENCHMARK(InsertDeleteRestoreColumn)->Unit(benchmark::kMillisecond);
 
+// Auto-format over names that are wider than the default width, in the grid's font, whose "1"
+// shapes apart from the other digits.
+void FitColumns(benchmark::State &state)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    ColumnFitter fitter(font);
+    const Sheet &sheet = sharedSheet();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fitter.widths(sheet));
+}
+BENCHMARK(FitColumns)->Unit(benchmark::kMillisecond);
+
 void CopySheet(benchmark::State &state)
 {
     const Sheet &sheet = sharedSheet();
@@ -150,4 +166,13 @@ BENCHMARK(CopySheet)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
