@@ -97,12 +97,11 @@ std::string_view PackedCells::operator[](int column) const
     return {texts() + begin, data_[1 + column] - begin};
 }
 
-std::vector<std::string_view> PackedCells::views() const
+void PackedCells::views(std::vector<std::string_view> &cells) const
 {
-    std::vector<std::string_view> cells(static_cast<std::size_t>(size()));
+    cells.resize(static_cast<std::size_t>(size()));
     for (int column = 0; column < size(); ++column)
         cells[static_cast<std::size_t>(column)] = (*this)[column];
-    return cells;
 }
 
 bool PackedCells::operator==(const PackedCells &other) const

@@ -36,8 +36,8 @@ class PackedCells
     int size() const { return data_ ? static_cast<int>(data_[0]) : 0; }
     // A cell past the last one reads as empty.
     std::string_view operator[](int column) const;
-    // Every cell, valid while this row is.
-    std::vector<std::string_view> views() const;
+    // Every cell into `cells`, valid while this row is.
+    void views(std::vector<std::string_view> &cells) const;
 
     bool operator==(const PackedCells &other) const;
 

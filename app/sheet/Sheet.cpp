@@ -16,12 +16,19 @@ namespace
 
 using CellViews = std::vector<std::string_view>;
 
-// Packs a row again after `edit` has changed the views of its cells.
+// Packs a row again after `edit` has changed the views of its cells, held in `buffer`: a loop over
+// many rows passes them all one buffer, so that only the new rows are allocated.
+template <typename Edit> void rewrite(PackedCells &row, CellViews &buffer, Edit &&edit)
+{
+    row.views(buffer);
+    edit(buffer);
+    row = PackedCells(buffer);
+}
+
 template <typename Edit> void rewrite(PackedCells &row, Edit &&edit)
 {
-    CellViews cells = row.views();
-    edit(cells);
-    row = PackedCells(cells);
+    CellViews buffer;
+    rewrite(row, buffer, edit);
 }
 
 // Cells a row must reach so that `column` is one of them.
@@ -194,9 +201,10 @@ void Sheet::insertColumns(int column, int count)
 {
     if (count == 0)
         return;
+    CellViews buffer;
     for (Row &row : rows_) {
         if (column < row.size())
-            rewrite(row, [&](CellViews &cells) {
+            rewrite(row, buffer, [&](CellViews &cells) {
                 cells.insert(cells.begin() + column, count, std::string_view());
             });
     }
@@ -207,9 +215,10 @@ void Sheet::removeColumns(int column, int count)
 {
     if (count == 0)
         return;
+    CellViews buffer;
     for (Row &row : rows_) {
         if (column < row.size())
-            rewrite(row, [&](CellViews &cells) {
+            rewrite(row, buffer, [&](CellViews &cells) {
                 cells.erase(cells.begin() + column,
                             cells.begin() + std::min<int>(column + count, row.size()));
             });
@@ -321,10 +330,11 @@ void Sheet::restore(Removal removal)
         rows_.insert(rows_.begin() + removal.index_, std::move(removal.cells_));
     } else {
         const int column = removal.index_;
+        CellViews buffer;
         for (std::size_t r = 0; r < rows_.size(); ++r) {
             const std::string_view text = removal.cells_[static_cast<int>(r)];
             if (column < rows_[r].size() || !text.empty())
-                rewrite(rows_[r], [&](CellViews &cells) {
+                rewrite(rows_[r], buffer, [&](CellViews &cells) {
                     reach(cells, column - 1);
                     cells.insert(cells.begin() + column, text);
                 });
@@ -413,7 +423,8 @@ void Sheet::exchange(CellChanges &changes)
 void Sheet::exchangeInRow(std::span<CellChanges::Cell> changes)
 {
     Row &row = rows_[changes.front().row];
-    CellViews cells = row.views();
+    CellViews cells;
+    row.views(cells);
     CellViews replaced(changes.size());
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const int column = changes[i].column;
