@@ -1,6 +1,5 @@
 #include "DelimitedTextFormat.h"
 
-#include "CellText.h"
 #include "DelimitedFields.h"
 #include "SheetLimits.h"
 
@@ -74,13 +73,11 @@ Sheet parse(QStringView text, QChar delimiter)
     Sheet sheet(static_cast<int>(objects), static_cast<int>(columns));
     DelimitedFields fields(text, delimiter);
     DelimitedFields::Field field;
-    CellText cell;
-    for (int row = 0, column = 0; fields.next(field); ++column) {
-        sheet.setCell(column, row, cell.of(field.text));
-        if (field.endsLine) {
-            ++row;
-            column = -1;
-        }
+    PackedCells::Builder cells;
+    for (int row = 0; fields.next(field);) {
+        cells.add(field.text);
+        if (field.endsLine)
+            sheet.setRowCells(row++, cells.take());
     }
     return sheet;
 }

@@ -1,6 +1,5 @@
 #include "NativeSheetFormat.h"
 
-#include "CellText.h"
 #include "SheetFileError.h"
 #include "SheetLimits.h"
 #include "TextLines.h"
@@ -13,33 +12,26 @@ namespace nativesheet
 namespace
 {
 
-// A line of decoded text as the UTF-8 the sheet keeps; ASCII lines, nearly every line of a sheet
-// of numbers, are narrowed in place.
+// A line of decoded text as a cell of the row being packed.
 struct DecodedLines {
-    std::string utf8Of(QStringView line) const
-    {
-        std::string bytes(static_cast<std::size_t>(line.size()), '\0');
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const char16_t unit = line[i].unicode();
-            if (unit >= 0x80)
-                return line.toUtf8().toStdString();
-            bytes[static_cast<std::size_t>(i)] = static_cast<char>(unit);
-        }
-        return bytes;
-    }
+    void addCell(PackedCells::Builder &row, QStringView line) const { row.add(line); }
 
     QStringView textOf(QStringView line) const { return line; }
 };
 
-// A line of the file's bytes, converted on its own.
+// A line of the file's bytes, converted on its own straight into the row being packed.
 struct EncodedLines {
     const textencoding::EncodedText &file;
 
-    std::string utf8Of(std::string_view line) const { return file.utf8Of(line); }
+    void addCell(PackedCells::Builder &row, std::string_view line) const
+    {
+        file.appendUtf8Of(line, row.cellText());
+        row.endCell();
+    }
 
     QString textOf(std::string_view line) const
     {
-        const std::string utf8 = utf8Of(line);
+        const std::string utf8 = file.utf8Of(line);
         return textencoding::fromUtf8(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
     }
 };
@@ -76,20 +68,24 @@ Sheet parseLines(Lines<View> lines, const Converter &converter)
     const int columns = readCount(lines, converter, "column");
     sheetlimits::check(objects, columns);
     Sheet sheet(objects, columns);
-    CellText cell;
-    sheet.setCell(0, 0, Sheet::CornerLabel);
+    PackedCells::Builder cells;
+    cells.add(Sheet::CornerLabel);
     for (int column = 1; column <= columns; ++column)
-        sheet.setCell(column, 0, cell.of(converter.textOf(lines.nextOrEmpty())));
-    std::vector<std::string> names(static_cast<std::size_t>(objects) + 1);
+        converter.addCell(cells, lines.nextOrEmpty());
+    sheet.setRowCells(0, cells.take());
+    // The names come before the rows they begin, so they are kept as lines of the file until
+    // then.
+    std::vector<View> names(static_cast<std::size_t>(objects) + 1);
     for (int row = 1; row <= objects; ++row)
-        names[static_cast<std::size_t>(row)] = converter.utf8Of(lines.nextOrEmpty());
+        names[static_cast<std::size_t>(row)] = lines.nextOrEmpty();
     // Rows are filled whole, each cell converted once; a short file leaves the rest empty.
     for (int row = 1; row <= objects; ++row) {
-        std::vector<std::string> cells(lines.atEnd() ? 1 : static_cast<std::size_t>(columns) + 1);
-        cells[0] = std::move(names[static_cast<std::size_t>(row)]);
-        for (std::size_t column = 1; column < cells.size(); ++column)
-            cells[column] = converter.utf8Of(lines.nextOrEmpty());
-        sheet.setRowCells(row, std::move(cells));
+        converter.addCell(cells, names[static_cast<std::size_t>(row)]);
+        if (!lines.atEnd()) {
+            for (int column = 1; column <= columns; ++column)
+                converter.addCell(cells, lines.nextOrEmpty());
+        }
+        sheet.setRowCells(row, cells.take());
     }
     return sheet;
 }

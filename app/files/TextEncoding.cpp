@@ -98,23 +98,14 @@ struct GreekUtf8Table {
     }
 
     // Cells of numbers are ASCII, and are copied as they are.
-    std::string utf8Of(std::string_view bytes) const
+    void appendUtf8Of(std::string_view bytes, std::string &utf8) const
     {
-        std::size_t size = 0;
         forEachRun(
-            bytes, [&](const char *begin, const char *end) { size += std::size_t(end - begin); },
-            [&](uchar byte) { size += characters[byte].size; });
-        if (size == bytes.size())
-            return std::string(bytes);
-        std::string utf8(size, '\0');
-        char *out = utf8.data();
-        forEachRun(
-            bytes, [&](const char *begin, const char *end) { out = std::copy(begin, end, out); },
+            bytes, [&](const char *begin, const char *end) { utf8.append(begin, end); },
             [&](uchar byte) {
                 const Utf8Character &character = characters[byte];
-                out = std::copy_n(character.bytes.begin(), character.size, out);
+                utf8.append(character.bytes.data(), character.size);
             });
-        return utf8;
     }
 };
 
@@ -239,7 +230,17 @@ std::string_view EncodedText::text() const
 
 std::string EncodedText::utf8Of(std::string_view piece) const
 {
-    return greek_ ? greek_->utf8Of(piece) : std::string(piece);
+    std::string utf8;
+    appendUtf8Of(piece, utf8);
+    return utf8;
+}
+
+void EncodedText::appendUtf8Of(std::string_view piece, std::string &utf8) const
+{
+    if (greek_)
+        greek_->appendUtf8Of(piece, utf8);
+    else
+        utf8 += piece;
 }
 
 // ASCII reads the same either way; other bytes of the code page only when they are not UTF-8.

@@ -36,6 +36,8 @@ class EncodedText
 
     std::string_view text() const;
     std::string utf8Of(std::string_view piece) const;
+    // The same UTF-8 appended to `utf8`, for a reader that packs cells into one buffer.
+    void appendUtf8Of(std::string_view piece, std::string &utf8) const;
 
   private:
     QByteArray bytes_;

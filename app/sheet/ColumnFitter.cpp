@@ -33,25 +33,32 @@ ColumnFitter::ColumnFitter(const QFont &font)
 {
     for (char32_t code = 0; code < ascii_.size(); ++code)
         ascii_[code] = advance(code);
-    digitsShapeAlike_ = checkDigitsShapeAlike();
+    digitAlike_ = digitsAlike();
 }
 
-// True when any digit can stand for any other in a measurement: one advance, and no kerning
-// that tells them apart next to another character.
-bool ColumnFitter::checkDigitsShapeAlike() const
+// Two digits can stand for each other in a measurement when they have one advance and the same
+// width beside every printable ASCII character on either side: swapping one for the other then
+// changes no text's width. A font that kerns a few digit pairs (Arial's "11") still has most of
+// its digits alike, so a column of numbers takes few measurements either way.
+std::array<char, 10> ColumnFitter::digitsAlike() const
 {
-    const QChar zero = u'0';
-    for (QChar digit = u'1'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
-        if (textWidth(digit) != textWidth(zero))
-            return false;
-        for (QChar other = u' '; other <= u'~'; other = QChar(other.unicode() + 1)) {
-            const QChar same = other.isDigit() ? zero : other;
-            if (textWidth(QString(digit) + other) != textWidth(QString(zero) + same) ||
-                textWidth(QString(other) + digit) != textWidth(QString(same) + zero))
-                return false;
+    std::array<std::vector<qreal>, 10> widths;
+    for (int digit = 0; digit < 10; ++digit) {
+        const QChar d(u'0' + digit);
+        widths[digit].push_back(metrics_.horizontalAdvance(d));
+        for (char16_t other = u' '; other <= u'~'; ++other) {
+            widths[digit].push_back(metrics_.horizontalAdvance(QString(d) + QChar(other)));
+            widths[digit].push_back(metrics_.horizontalAdvance(QString(QChar(other)) + d));
         }
     }
-    return true;
+    std::array<char, 10> alike{};
+    for (int digit = 0; digit < 10; ++digit) {
+        int first = 0;
+        while (widths[first] != widths[digit])
+            ++first;
+        alike[digit] = static_cast<char>('0' + first);
+    }
+    return alike;
 }
 
 float ColumnFitter::advance(char32_t code)
@@ -86,14 +93,14 @@ float ColumnFitter::slack(float widest)
 }
 
 // Texts that shape alike measure alike: when digits are interchangeable, "12,5" and "98,1" need
-// one measurement between them.
-std::string ColumnFitter::shapeKey(std::string_view utf8) const
+// one measurement between them. The key is written into a buffer the caller reuses.
+void ColumnFitter::shapeKey(std::string_view utf8, std::string &key) const
 {
-    std::string key(utf8);
-    if (digitsShapeAlike_)
-        std::replace_if(
-            key.begin(), key.end(), [](char c) { return c >= '1' && c <= '9'; }, '0');
-    return key;
+    key.assign(utf8);
+    for (char &c : key) {
+        if (c >= '0' && c <= '9')
+            c = digitAlike_[c - '0'];
+    }
 }
 
 // The header row is measured exactly; the data cells are estimated, and only those that might
@@ -115,9 +122,14 @@ std::vector<int> ColumnFitter::widths(const Sheet &sheet)
         return widest[column] + slack(widest[column]) >= width[column];
     };
     std::vector<std::unordered_set<std::string>> candidates(columns);
+    std::string key;
     sheet.visitCells([&](int column, int row, std::string_view text) {
-        if (row > 0 && mayWiden(column) && estimate(text) >= widest[column] - slack(widest[column]))
-            candidates[column].insert(shapeKey(text));
+        if (row == 0 || !mayWiden(column) ||
+            estimate(text) < widest[column] - slack(widest[column]))
+            return;
+        shapeKey(text, key);
+        if (!candidates[column].contains(key))
+            candidates[column].insert(key);
     });
 
     for (int column = 0; column < columns; ++column) {

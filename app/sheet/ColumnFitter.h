@@ -31,13 +31,14 @@ class ColumnFitter
     // per-character advances; only the texts near a column's widest estimate are measured.
     float estimate(std::string_view utf8);
     float advance(char32_t code);
-    std::string shapeKey(std::string_view utf8) const;
-    bool checkDigitsShapeAlike() const;
+    void shapeKey(std::string_view utf8, std::string &key) const;
+    std::array<char, 10> digitsAlike() const;
     static float slack(float widest);
 
     QFontMetricsF metrics_;
     QFontMetrics exact_;
     std::vector<float> advances_;
     std::array<float, 128> ascii_{};
-    bool digitsShapeAlike_ = false;
+    // For each digit, the first digit that shapes alike, itself when none does.
+    std::array<char, 10> digitAlike_{};
 };

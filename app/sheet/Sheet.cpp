@@ -14,21 +14,28 @@ const QString Sheet::NewColumnName = QStringLiteral("ΝέαΣ");
 namespace
 {
 
-void trimTrailingEmpty(std::vector<std::string> &row)
+using CellViews = std::vector<std::string_view>;
+
+// Packs a row again after `edit` has changed the views of its cells, held in `buffer`: a loop over
+// many rows passes them all one buffer, so that only the new rows are allocated.
+template <typename Edit> void rewrite(PackedCells &row, CellViews &buffer, Edit &&edit)
 {
-    while (!row.empty() && row.back().empty())
-        row.pop_back();
+    row.views(buffer);
+    edit(buffer);
+    row = PackedCells(buffer);
 }
 
-// Puts a cell back into a row at `column`, moving the cells after it one place right.
-void insertIntoRow(std::vector<std::string> &row, int column, std::string text)
+template <typename Edit> void rewrite(PackedCells &row, Edit &&edit)
 {
-    if (column < static_cast<int>(row.size())) {
-        row.insert(row.begin() + column, std::move(text));
-    } else if (!text.empty()) {
-        row.resize(column);
-        row.push_back(std::move(text));
-    }
+    CellViews buffer;
+    rewrite(row, buffer, edit);
+}
+
+// Cells a row must reach so that `column` is one of them.
+void reach(CellViews &cells, int column)
+{
+    if (column >= static_cast<int>(cells.size()))
+        cells.resize(static_cast<std::size_t>(column) + 1);
 }
 
 QString nameOrNumber(const QString &answer, int number)
@@ -129,9 +136,7 @@ bool Sheet::contains(int column, int row) const
 
 std::string_view Sheet::bytes(int column, int row) const
 {
-    if (!contains(column, row) || column >= static_cast<int>(rows_[row].size()))
-        return {};
-    return rows_[row][column];
+    return contains(column, row) ? rows_[row][column] : std::string_view();
 }
 
 QString Sheet::cell(int column, int row) const
@@ -148,26 +153,38 @@ void Sheet::setCell(int column, int row, const QString &text)
     store(column, row, text.toStdString());
 }
 
-void Sheet::setRowCells(int row, std::vector<std::string> cells)
+void Sheet::setRowCells(int row, PackedCells cells)
 {
     if (row < 0 || row > objectCount())
         return;
-    if (cells.size() > static_cast<std::size_t>(columnCount_) + 1)
-        cells.resize(static_cast<std::size_t>(columnCount_) + 1);
-    trimTrailingEmpty(cells);
+    if (cells.size() > columnCount_ + 1)
+        rewrite(cells, [&](CellViews &views) { views.resize(columnCount_ + 1); });
     rows_[row] = std::move(cells);
 }
 
+void Sheet::setCells(int row, std::span<const std::pair<int, std::string>> cells)
+{
+    if (row < 0 || row > objectCount() || cells.empty())
+        return;
+    rewrite(rows_[row], [&](CellViews &views) {
+        for (const auto &[column, text] : cells) {
+            if (column < 0 || column > columnCount_)
+                continue;
+            reach(views, column);
+            views[column] = text;
+        }
+    });
+}
+
 // Writes one cell; returns true when its text changed.
-bool Sheet::store(int column, int row, std::string text)
+bool Sheet::store(int column, int row, std::string_view text)
 {
     if (!contains(column, row) || bytes(column, row) == text)
         return false;
-    Row &cells = rows_[row];
-    if (column >= static_cast<int>(cells.size()))
-        cells.resize(column + 1);
-    cells[column] = std::move(text);
-    trimTrailingEmpty(cells);
+    rewrite(rows_[row], [&](CellViews &cells) {
+        reach(cells, column);
+        cells[column] = text;
+    });
     return true;
 }
 
@@ -199,30 +216,42 @@ void Sheet::makeNew(int objects, int variables)
     }
     if (variables != 1) {
         columnCount_ = variables + 1;
-        for (int j = 2; j <= variables; ++j)
-            setNumberName(j, 0, j);
-        setCell(variables + 1, 0, TableColumnName);
+        // The names row is packed once, however many variables it names.
+        PackedCells::Builder names;
+        names.add(CornerLabel);
+        for (int j = 1; j <= variables; ++j)
+            names.add(std::to_string(j));
+        names.add(TableColumnName);
+        rows_[0] = names.take();
         modified_ = true;
     }
 }
 
 void Sheet::insertColumns(int column, int count)
 {
-    for (Row &cells : rows_) {
-        if (column < static_cast<int>(cells.size()))
-            cells.insert(cells.begin() + column, count, std::string{});
+    if (count == 0)
+        return;
+    CellViews buffer;
+    for (Row &row : rows_) {
+        if (column < row.size())
+            rewrite(row, buffer, [&](CellViews &cells) {
+                cells.insert(cells.begin() + column, count, std::string_view());
+            });
     }
     columnCount_ += count;
 }
 
 void Sheet::removeColumns(int column, int count)
 {
-    for (Row &cells : rows_) {
-        const int size = static_cast<int>(cells.size());
-        if (column < size) {
-            cells.erase(cells.begin() + column, cells.begin() + std::min(column + count, size));
-            trimTrailingEmpty(cells);
-        }
+    if (count == 0)
+        return;
+    CellViews buffer;
+    for (Row &row : rows_) {
+        if (column < row.size())
+            rewrite(row, buffer, [&](CellViews &cells) {
+                cells.erase(cells.begin() + column,
+                            cells.begin() + std::min<int>(column + count, row.size()));
+            });
     }
     columnCount_ -= count;
 }
@@ -312,16 +341,11 @@ Sheet::Removal Sheet::deleteColumn(int column)
     Removal removal;
     removal.object_ = false;
     removal.index_ = column;
-    removal.cells_.resize(rows_.size());
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        Row &cells = rows_[r];
-        if (column < static_cast<int>(cells.size())) {
-            removal.cells_[r] = std::move(cells[column]);
-            cells.erase(cells.begin() + column);
-            trimTrailingEmpty(cells);
-        }
-    }
-    --columnCount_;
+    CellViews taken(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        taken[r] = rows_[r][column];
+    removal.cells_ = PackedCells(taken);
+    removeColumns(column, 1);
     return removal;
 }
 
@@ -335,8 +359,16 @@ void Sheet::restore(Removal removal)
     } else if (removal.object_) {
         rows_.insert(rows_.begin() + removal.index_, std::move(removal.cells_));
     } else {
-        for (std::size_t r = 0; r < rows_.size(); ++r)
-            insertIntoRow(rows_[r], removal.index_, std::move(removal.cells_[r]));
+        const int column = removal.index_;
+        CellViews buffer;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const std::string_view text = removal.cells_[static_cast<int>(r)];
+            if (column < rows_[r].size() || !text.empty())
+                rewrite(rows_[r], buffer, [&](CellViews &cells) {
+                    reach(cells, column - 1);
+                    cells.insert(cells.begin() + column, text);
+                });
+        }
         ++columnCount_;
     }
 }
@@ -378,13 +410,16 @@ bool Sheet::canGrow(const Growth &growth) const
 void Sheet::grow(const Growth &growth)
 {
     const int first = columnCount_;
-    insertColumns(first, growth.columns);
-    for (int column = first; column < first + growth.columns; ++column)
-        setCell(column, 0, NewColumnName);
-    for (int added = 0; added < growth.objects; ++added) {
-        rows_.emplace_back();
-        setCell(0, objectCount(), NewObjectName);
+    if (growth.columns > 0) {
+        insertColumns(first, growth.columns);
+        const std::string name = NewColumnName.toStdString();
+        rewrite(rows_[0], [&](CellViews &cells) {
+            reach(cells, first + growth.columns - 1);
+            std::fill_n(cells.begin() + first, growth.columns, std::string_view(name));
+        });
     }
+    const std::string objectName = NewObjectName.toStdString();
+    rows_.resize(rows_.size() + growth.objects, Row{objectName});
 }
 
 void Sheet::shrink(const Growth &growth)
@@ -400,15 +435,37 @@ void Sheet::addChange(CellChanges &changes, int column, int row, std::string tex
         changes.cells_.push_back({column, row, std::move(text)});
 }
 
+// Changes come row by row, so each row is packed again once.
 void Sheet::exchange(CellChanges &changes)
 {
-    for (CellChanges::Cell &change : changes.cells_) {
-        Row &cells = rows_[change.row];
-        if (change.column >= static_cast<int>(cells.size()))
-            cells.resize(change.column + 1);
-        cells[change.column].swap(change.text);
-        trimTrailingEmpty(cells);
+    std::vector<CellChanges::Cell> &cells = changes.cells_;
+    for (auto first = cells.begin(); first != cells.end();) {
+        const int row = first->row;
+        const auto last = std::find_if(
+            first, cells.end(), [row](const CellChanges::Cell &cell) { return cell.row != row; });
+        exchangeInRow(std::span(first, last));
+        first = last;
     }
+}
+
+// Each change takes the text it replaces. The replaced texts are taken last to first, so that a
+// cell listed twice passes its text along as swaps one after the other would.
+void Sheet::exchangeInRow(std::span<CellChanges::Cell> changes)
+{
+    Row &row = rows_[changes.front().row];
+    CellViews cells;
+    row.views(cells);
+    CellViews replaced(changes.size());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const int column = changes[i].column;
+        reach(cells, column);
+        replaced[i] = cells[column];
+        cells[column] = changes[i].text;
+    }
+    Row exchanged(cells);
+    for (std::size_t i = changes.size(); i-- > 0;)
+        changes[i].text = replaced[i];
+    row = std::move(exchanged);
 }
 
 Sheet::Paste Sheet::paste(int column, int row, const QString &text)
@@ -431,33 +488,32 @@ Sheet::Paste Sheet::paste(int column, int row, const QString &text)
     return done;
 }
 
-template <typename Visit> void Sheet::visitFilledData(const CellRange &range, Visit &&visit)
+template <typename Visit> void Sheet::visitFilledData(const CellRange &range, Visit &&visit) const
 {
     const int top = std::max(range.top, 1), bottom = std::min(range.bottom, objectCount());
     const int left = std::max(range.left, 1);
     for (int r = top; r <= bottom; ++r) {
-        Row &cells = rows_[r];
-        const int right = std::min(range.right, static_cast<int>(cells.size()) - 1);
+        const Row &cells = rows_[r];
+        const int right = std::min(range.right, cells.size() - 1);
         for (int c = left; c <= right; ++c) {
             if (!cells[c].empty())
-                visit(c, r, cells[c]);
+                visit(c, r);
         }
-        trimTrailingEmpty(cells);
     }
 }
 
-// The texts move into the record, sized first, so that clearing a large sheet copies no text and
-// does not grow the record step by step.
+// The record is sized first, so that clearing a large sheet does not grow it step by step; the
+// exchange then empties the cells and keeps their texts.
 Sheet::CellChanges Sheet::clear(const CellRange &range)
 {
     std::size_t filled = 0;
-    visitFilledData(range, [&](int, int, const std::string &) { ++filled; });
+    visitFilledData(range, [&](int, int) { ++filled; });
     CellChanges changes;
     changes.cells_.reserve(filled);
-    visitFilledData(range, [&](int column, int row, std::string &text) {
-        changes.cells_.push_back({column, row, std::move(text)});
-        text.clear();
+    visitFilledData(range, [&](int column, int row) {
+        changes.cells_.push_back({column, row, {}});
     });
+    exchange(changes);
     if (changes)
         modified_ = true;
     return changes;

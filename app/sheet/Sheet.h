@@ -7,21 +7,24 @@
 // make it again, so an undo history never copies the sheet.
 #pragma once
 
+#include "PackedCells.h"
 #include "SheetSize.h"
 #include "common/CellRange.h"
 
 #include <QString>
 #include <QStringView>
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Sheet
 {
     // Cells as UTF-8; a row holds its cells up to the last one written, the rest read as empty,
     // so a large new sheet costs little until it is filled.
-    using Row = std::vector<std::string>;
+    using Row = PackedCells;
 
   public:
     static constexpr int MaxObjects = sheetsize::MaxObjects;
@@ -101,9 +104,13 @@ class Sheet
     // Cells outside the grid read as empty; writing one outside the grid does nothing.
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString &text);
-    // A loader's way to fill a new sheet a row at a time: the row's cells as UTF-8, the object's
-    // name first. Cells past the last column are dropped; no change is recorded.
-    void setRowCells(int row, std::vector<std::string> cells);
+    // A loader's way to fill a new sheet a row at a time: the row's cells, the object's name
+    // first. Cells past the last column are dropped; no change is recorded.
+    void setRowCells(int row, PackedCells cells);
+    // A loader's way to write cells that come in any order: some cells of one row, each a column
+    // and its UTF-8 text, written in turn with the row packed once. Cells outside the grid are
+    // dropped; no change is recorded.
+    void setCells(int row, std::span<const std::pair<int, std::string>> cells);
     // The name lists are the header cells themselves, so they always agree with the grid.
     QString objectName(int row) const { return cell(0, row); }
     QString columnName(int column) const { return cell(column, 0); }
@@ -161,8 +168,8 @@ class Sheet
         for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
             const Row &row = rows_[r];
             for (int c = 0; c < static_cast<int>(row.size()); ++c) {
-                if (!row[c].empty())
-                    visit(c, r, std::string_view(row[c]));
+                if (const std::string_view text = row[c]; !text.empty())
+                    visit(c, r, text);
             }
         }
     }
@@ -170,12 +177,12 @@ class Sheet
   private:
     bool contains(int column, int row) const;
     std::string_view bytes(int column, int row) const;
-    bool store(int column, int row, std::string text);
+    bool store(int column, int row, std::string_view text);
     void setNumberName(int column, int row, int number);
     void addChange(CellChanges &changes, int column, int row, std::string text) const;
-    // Calls visit(column, row, text) for every non-empty data cell of the range, then trims each
-    // row of the range.
-    template <typename Visit> void visitFilledData(const CellRange &range, Visit &&visit);
+    void exchangeInRow(std::span<CellChanges::Cell> changes);
+    // Calls visit(column, row) for every non-empty data cell of the range.
+    template <typename Visit> void visitFilledData(const CellRange &range, Visit &&visit) const;
     void insertColumns(int column, int count);
     void removeColumns(int column, int count);
     bool isDefault() const;

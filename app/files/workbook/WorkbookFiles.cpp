@@ -6,6 +6,8 @@
 #include "files/SheetLimits.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace workbookfiles
 {
@@ -34,15 +36,30 @@ Sheet sheetFromWorksheet(const WorksheetTexts &texts)
                              "besides at least one object and one data column");
     sheetlimits::check(objects, columns);
     Sheet sheet(objects, columns);
-    texts.visitCells([&sheet](int row, int column, std::string_view utf8, bool error) {
+    // Cells come row by row; each row's run of cells is written at once, so that a wide row is
+    // packed once rather than once a cell.
+    std::vector<std::pair<int, std::string>> run;
+    int runRow = 0;
+    const auto writeRun = [&] {
+        sheet.setCells(runRow, run);
+        run.clear();
+    };
+    texts.visitCells([&](int row, int column, std::string_view utf8, bool error) {
         const bool corner = row == 0 && column == 0;
         if (error && !corner && (row == 0 || column == 0))
             throw SheetFileError("a name of the worksheet (row " + std::to_string(row + 1) +
                                  ", column " + std::to_string(column + 1) + ") is an error value");
-        if (!error)
-            sheet.setCell(column, row,
-                          QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        if (error)
+            return;
+        if (row != runRow) {
+            writeRun();
+            runRow = row;
+        }
+        run.emplace_back(
+            column,
+            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdString());
     });
+    writeRun();
     sheet.setCell(0, 0, Sheet::CornerLabel);
     sheet.setModified(true);
     return sheet;

@@ -71,4 +71,33 @@ TEST(ColumnFitter, ManyNumbersOfOneShape)
     EXPECT_EQ(fitter.widths(sheet), measuredOneByOne(sheet, fitter));
 }
 
+// Fonts and hintings in which some digits shape apart from the rest (Arial's "1") and others in
+// which every digit shapes alike: either way a column's width is the one measured cell by cell.
+TEST(ColumnFitter, NumbersMatchMeasuringEveryCellWhateverDigitsKern)
+{
+    std::vector<QFont> fonts;
+    for (const char *family : {"Arial", "Liberation Serif", "DejaVu Sans"}) {
+        for (const QFont::HintingPreference hinting :
+             {QFont::PreferDefaultHinting, QFont::PreferFullHinting}) {
+            QFont font{QString::fromLatin1(family)};
+            font.setPixelSize(13);
+            font.setHintingPreference(hinting);
+            fonts.push_back(font);
+        }
+    }
+    std::mt19937 random(11);
+    Sheet sheet(3000, 3);
+    for (int r = 1; r <= sheet.objectCount(); ++r) {
+        sheet.setCell(0, r, QStringLiteral("αντικείμενο %1").arg(r));
+        sheet.setCell(1, r, QString::number(random() % 1000000) + "," + QString::number(r % 1000));
+        sheet.setCell(2, r, QString::number(random() % 100) + "1" + QString::number(r));
+        sheet.setCell(3, r, QString::number(r % 9 + 1));
+    }
+    for (const QFont &font : fonts) {
+        SCOPED_TRACE(font.toString().toStdString());
+        ColumnFitter fitter(font);
+        EXPECT_EQ(fitter.widths(sheet), measuredOneByOne(sheet, fitter));
+    }
+}
+
 } // namespace
