@@ -41,6 +41,9 @@ class PackedCells
 
     bool operator==(const PackedCells &other) const;
 
+    // The block of memory the row takes, besides the row object itself.
+    std::size_t heldBytes() const { return words() * sizeof(std::uint32_t); }
+
   private:
     PackedCells(std::span<const std::size_t> ends, const char *texts);
     void allocate(std::size_t count, std::size_t textBytes);

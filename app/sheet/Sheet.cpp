@@ -67,14 +67,6 @@ std::size_t textBytes(const std::string &text)
     return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
 }
 
-std::size_t rowBytes(const std::vector<std::string> &row)
-{
-    std::size_t bytes = row.capacity() * sizeof(std::string);
-    for (const std::string &text : row)
-        bytes += textBytes(text);
-    return bytes;
-}
-
 // How far a block reaching `last` passes `count`; anything past the limits is refused alike.
 int shortfall(qint64 last, int count)
 {
@@ -108,9 +100,9 @@ std::size_t Sheet::CellChanges::heldBytes() const
 
 std::size_t Sheet::Removal::heldBytes() const
 {
-    std::size_t bytes = rowBytes(cells_) + rows_.capacity() * sizeof(Row);
+    std::size_t bytes = cells_.heldBytes() + rows_.capacity() * sizeof(Row);
     for (const Row &row : rows_)
-        bytes += rowBytes(row);
+        bytes += row.heldBytes();
     return bytes;
 }
 
@@ -463,8 +455,10 @@ void Sheet::exchangeInRow(std::span<CellChanges::Cell> changes)
         cells[column] = changes[i].text;
     }
     Row exchanged(cells);
+    // Swapped in as a fresh string: assigning would keep the room of the text it held, and an
+    // undo record would go on holding the memory of every text it put in.
     for (std::size_t i = changes.size(); i-- > 0;)
-        changes[i].text = replaced[i];
+        std::string(replaced[i]).swap(changes[i].text);
     row = std::move(exchanged);
 }
 
