@@ -1,5 +1,6 @@
 #include "PdfFonts.h"
 
+#include "HarfBuzzFace.h"
 #include "PageDeflater.h"
 #include "PdfFile.h"
 
@@ -13,29 +14,6 @@
 namespace
 {
 
-// The face's tables as the font file holds them, read from Qt's raw font. HarfBuzz may keep
-// pointers into a table after releasing it, so every table read stays until the face goes.
-struct FontTables {
-    const QRawFont &font;
-    std::map<hb_tag_t, QByteArray> read;
-};
-
-hb_blob_t *fontTable(hb_face_t *, hb_tag_t tag, void *userData)
-{
-    auto &tables = *static_cast<FontTables *>(userData);
-    auto found = tables.read.find(tag);
-    if (found == tables.read.end()) {
-        char name[5] = {};
-        hb_tag_to_string(tag, name);
-        found = tables.read.emplace(tag, tables.font.fontTable(name)).first;
-    }
-    const QByteArray &table = found->second;
-    if (table.isEmpty())
-        return nullptr;
-    return hb_blob_create(table.constData(), static_cast<unsigned>(table.size()),
-                          HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-}
-
 struct HbDeleter {
     void operator()(hb_face_t *face) const { hb_face_destroy(face); }
     void operator()(hb_subset_input_t *input) const { hb_subset_input_destroy(input); }
@@ -46,8 +24,7 @@ template <typename T> using HbPointer = std::unique_ptr<T, HbDeleter>;
 // The face with only the glyphs given (and .notdef), each at its old glyph id, without hinting.
 std::string subsetFont(const QRawFont &font, const std::vector<double> &widths)
 {
-    FontTables tables{font, {}};
-    const HbPointer<hb_face_t> face(hb_face_create_for_tables(fontTable, &tables, nullptr));
+    const HarfBuzzFace face(font);
     const HbPointer<hb_subset_input_t> input(hb_subset_input_create_or_fail());
     if (!input)
         throw std::bad_alloc();

@@ -1,5 +1,6 @@
 #include "ShapedTexts.h"
 
+#include "HarfBuzzFace.h"
 #include "PainterTarget.h"
 
 #include <QFontMetricsF>
@@ -28,7 +29,7 @@ QString laidOutText(const QString &text, bool singleLine)
 }
 
 // Characters that shape alone, one glyph each, advancing by their own width: as the layout
-// measures them (no kerning, no ligatures in the report's fonts).
+// measures them (no kerning; fonts whose shaping joins letters take no plain path).
 constexpr char16_t plainEnd = 0x0590;
 bool shapesAlone(char16_t unit)
 {
@@ -45,8 +46,10 @@ PlainFont &ShapedTexts::plainFont(const QFont &font, int fontKey, const QPaintDe
             plain->device == device)
             return *plain;
     const QFont deviceFont(font, device);
-    plainFonts_.push_back({fontKey, font.pointSizeF(), device, font, QRawFont::fromFont(deviceFont),
-                           std::vector<quint32>(plainEnd, 0), std::vector<qint64>(plainEnd, -1)});
+    const QRawFont raw = QRawFont::fromFont(deviceFont);
+    plainFonts_.push_back({fontKey, font.pointSizeF(), device, font, raw,
+                           HarfBuzzFace(raw).joinsGlyphs(), std::vector<quint32>(plainEnd, 0),
+                           std::vector<qint64>(plainEnd, -1)});
     return plainFonts_.back();
 }
 
@@ -55,7 +58,7 @@ PlainFont &ShapedTexts::plainFont(const QFont &font, int fontKey, const QPaintDe
 bool ShapedTexts::shapePlainLine(PlainFont &font, const QRectF &rect, int flags,
                                  const QString &text)
 {
-    if (text.back() == u' ')
+    if (font.joinsGlyphs || text.back() == u' ')
         return false; // trailing spaces do not count towards the line's width
     if (!plain_ || plain_.use_count() > 1)
         plain_ = std::make_shared<ShapedText>();

@@ -26,6 +26,7 @@ struct PlainFont {
     const QPaintDevice *device;
     QFont font;                   // as the caller gave it
     QRawFont raw;                 // at the device's resolution
+    bool joinsGlyphs;             // shaping may join letters: no text of it is plain
     std::vector<quint32> glyphs;  // by character, 0 where not looked up yet or missing
     std::vector<qint64> advances; // by character, -1 where not looked up yet
 };

@@ -4,6 +4,7 @@
 #include "ShapedTexts.h"
 #include "ReportStyle.h"
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 
@@ -84,4 +85,34 @@ TEST(ShapedTexts, DrawsWhatThePainterDraws)
             EXPECT_TRUE(image == expected) << "scale " << scale << " pass " << pass;
         }
     }
+}
+
+// Where a font joins letters (here the fi and ffi ligatures of a URW face), a text is not its
+// characters' glyphs side by side: it must still come out as the painter shapes it.
+TEST(ShapedTexts, AFontThatJoinsLettersIsShapedAsThePainterShapesIt)
+{
+    if (!QFontDatabase::hasFamily(QStringLiteral("Nimbus Roman")))
+        GTEST_SKIP() << "no font with ligatures installed";
+    QFont font(QStringLiteral("Nimbus Roman"));
+    font.setPointSizeF(14);
+    font.setKerning(false);
+    const QRectF rect(0, 0, 150, 30);
+    const QString text = QStringLiteral("office fix");
+    const auto image = [&](const std::function<void(QPainter &)> &draw) {
+        QImage drawn(160, 40, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        draw(painter);
+        return drawn;
+    };
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
+    const QImage expected = image([&](QPainter &painter) {
+        painter.setFont(font);
+        painter.drawText(rect, flags, text);
+    });
+    ShapedTexts shaped;
+    EXPECT_TRUE(expected == image([&](QPainter &painter) {
+                    shaped.draw(painter, font, 0, rect, flags, text);
+                }));
 }
