@@ -5,6 +5,7 @@
 #include "TextLines.h"
 #include "UnsavableCell.h"
 #include "common/NumberText.h"
+#include "common/Utf8Text.h"
 
 namespace nativesheet
 {
@@ -32,7 +33,7 @@ struct EncodedLines {
     QString textOf(std::string_view line) const
     {
         const std::string utf8 = file.utf8Of(line);
-        return textencoding::fromUtf8(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+        return utf8Text(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "TextEncoding.h"
 
 #include "SheetFileError.h"
+#include "common/Utf8Text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -189,18 +190,12 @@ class Utf8Detection
 
 } // namespace
 
-// QString::fromUtf8 would drop a U+FEFF at the start, which here is a cell's character.
-QString fromUtf8(QByteArrayView bytes)
-{
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(bytes);
-}
-
 QString decode(const QByteArray &bytes)
 {
     if (bytes.startsWith(Utf8Bom))
-        return fromUtf8(QByteArrayView(bytes).sliced(Utf8Bom.size()));
+        return utf8Text(QByteArrayView(bytes).sliced(Utf8Bom.size()));
     if (QByteArrayView(bytes).isValidUtf8())
-        return fromUtf8(bytes);
+        return utf8Text(bytes);
     QStringDecoder greek(GreekCodePage);
     if (!greek.isValid())
         failWithoutGreekCodePage();
@@ -216,7 +211,7 @@ EncodedText::EncodedText(const QByteArray &bytes) : bytes_(bytes)
         if (rest.isValidUtf8())
             start_ = Utf8Bom.size();
         else
-            bytes_ = fromUtf8(rest).toUtf8();
+            bytes_ = utf8Text(rest).toUtf8();
     } else if (!QByteArrayView(bytes).isValidUtf8()) {
         static const GreekUtf8Table table;
         greek_ = &table;

@@ -45,9 +45,6 @@ class EncodedText
     const GreekUtf8Table *greek_ = nullptr;
 };
 
-// UTF-8 bytes as text, a U+FEFF at the start kept as the text's own character.
-QString fromUtf8(QByteArrayView bytes);
-
 // windows-1253 when every character of the text has a place in it and decode() gives the text
 // back from those bytes exactly, otherwise UTF-8 with a BOM.
 Encoding encodingFor(QStringView text);

@@ -1,7 +1,8 @@
 #include "Sheet.h"
 
+#include "common/Utf8Text.h"
+
 #include <QList>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <stdexcept>
@@ -133,11 +134,7 @@ std::string_view Sheet::bytes(int column, int row) const
 
 QString Sheet::cell(int column, int row) const
 {
-    const QByteArrayView text(bytes(column, row));
-    // QString::fromUtf8 drops a U+FEFF that begins the cell; the decoder that keeps it is slower.
-    if (text.startsWith("\xEF\xBB\xBF"))
-        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(text);
-    return QString::fromUtf8(text);
+    return utf8Text(bytes(column, row));
 }
 
 void Sheet::setCell(int column, int row, const QString &text)

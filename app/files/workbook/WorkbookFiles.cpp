@@ -2,6 +2,7 @@
 
 #include "WorkbookFile.h"
 #include "WorkbookWriter.h"
+#include "common/Utf8Text.h"
 #include "files/SheetFileError.h"
 #include "files/SheetLimits.h"
 
@@ -57,7 +58,7 @@ Sheet sheetFromWorksheet(const WorksheetTexts &texts)
         }
         run.emplace_back(
             column,
-            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdString());
+            utf8Text(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size()))).toStdString());
     });
     writeRun();
     sheet.setCell(0, 0, Sheet::CornerLabel);
@@ -70,7 +71,7 @@ void exportWorkbook(const QString &path, const Sheet &sheet, QChar decimal)
     WorkbookWriter writer(sheet.objectCount() + 1, sheet.columnCount() + 1, decimal);
     sheet.visitCells([&writer](int column, int row, std::string_view utf8) {
         writer.writeCell(column, row,
-                         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+                         utf8Text(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size()))));
     });
     writer.save(path);
 }

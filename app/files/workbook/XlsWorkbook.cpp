@@ -1,6 +1,7 @@
 #include "XlsWorkbook.h"
 
 #include "common/NumberText.h"
+#include "common/Utf8Text.h"
 #include "files/SheetFileError.h"
 
 #include <string>
@@ -16,7 +17,7 @@ constexpr qsizetype MaxNameLength = 255;
 
 QString textOf(const xlsstream::Record &record)
 {
-    return QString::fromUtf8(record.text.data(), static_cast<qsizetype>(record.text.size()));
+    return utf8Text(QByteArrayView(record.text.data(), static_cast<qsizetype>(record.text.size())));
 }
 
 } // namespace

@@ -83,12 +83,13 @@ class WorkbookFiles : public testing::Test
 
 TEST_F(WorkbookFiles, ExportThenImportGivesBackNamesTextsAndNumbersAsStored)
 {
-    Sheet sheet(3, 3);
+    Sheet sheet(4, 3);
     const QList<QStringList> cells{
         {"", "Ύψος", "βάρος 2", "C"},
         {"α", "1,50", "1.5", "1"},
         {"β", "-0,125", "", "1"},
         {"γ", "7e2", "κείμενο με κενά ", "2"},
+        {QChar(0xFEFF) + QStringLiteral("δ"), "", "", "2"},
     };
     for (int row = 0; row < cells.size(); ++row) {
         for (int column = 0; column < cells[row].size(); ++column)
@@ -111,6 +112,7 @@ TEST_F(WorkbookFiles, ExportThenImportGivesBackNamesTextsAndNumbersAsStored)
         {"α", "1,5", "1.5", "1"},
         {"β", "-0,125", "", "1"},
         {"γ", "700", "κείμενο με κενά ", "2"},
+        {QChar(0xFEFF) + QStringLiteral("δ"), "", "", "2"},
     };
     EXPECT_EQ(grid(*imported), expected);
     EXPECT_EQ(grid(*workbookfiles::importWorkbook(path(), First, u'.'))[2][1], "-0.125");
