@@ -1,3 +1,4 @@
+#include "MarkupReferences.h"
 #include "ReportExporters.h"
 #include "Utf8Writer.h"
 
@@ -11,25 +12,7 @@ namespace
 void escaped(Utf8Writer &out, QStringView text)
 {
     out.append(text, [](char16_t unit, Utf8Buffer &buffer) {
-        switch (unit) {
-        case u'<':
-            buffer << "&lt;";
-            return true;
-        case u'>':
-            buffer << "&gt;";
-            return true;
-        case u'&':
-            buffer << "&amp;";
-            return true;
-        case u'"':
-            buffer << "&quot;";
-            return true;
-        case u'\'':
-            buffer << "&#39;";
-            return true;
-        default:
-            return false;
-        }
+        return appendMarkupReference(unit, buffer, {.apostrophe = true});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "OdfXml.h"
 
+#include "MarkupReferences.h"
 #include "ReportExporters.h"
 #include "Utf8Writer.h"
 
@@ -35,29 +36,7 @@ bool isXmlText(QStringView text)
 void escaped(Utf8Buffer &out, QStringView text, bool inAttribute)
 {
     out.append(text, [inAttribute](char16_t unit, Utf8Buffer &buffer) {
-        switch (unit) {
-        case u'<':
-            buffer << "&lt;";
-            return true;
-        case u'>':
-            buffer << "&gt;";
-            return true;
-        case u'&':
-            buffer << "&amp;";
-            return true;
-        case u'"':
-            buffer << "&quot;";
-            return true;
-        case u'\t':
-        case u'\n':
-        case u'\r':
-            if (!inAttribute)
-                return false;
-            buffer << (unit == u'\t' ? "&#9;" : unit == u'\n' ? "&#10;" : "&#13;");
-            return true;
-        default:
-            return false;
-        }
+        return appendMarkupReference(unit, buffer, {.blanks = inAttribute});
     });
 }
 
