@@ -4,6 +4,8 @@
 #include "report/engine/PreparedReport.h"
 #include "report/engine/ReportExport.h"
 
+#include "ZipEntry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,7 +14,6 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <map>
 
@@ -20,25 +21,6 @@
 
 namespace
 {
-
-// The texts of a zip container's entry, read with libzip.
-QByteArray zipEntry(const QString &path, const char *name)
-{
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return {};
-    QByteArray data;
-    zip_stat_t stat;
-    if (zip_stat(archive, name, 0, &stat) == 0) {
-        zip_file_t *file = zip_fopen(archive, name, 0);
-        data.resize(static_cast<qsizetype>(stat.size));
-        zip_fread(file, data.data(), stat.size);
-        zip_fclose(file);
-    }
-    zip_close(archive);
-    return data;
-}
 
 QString firstZipName(const QString &path)
 {

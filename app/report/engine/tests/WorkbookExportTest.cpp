@@ -4,34 +4,15 @@
 #include "SpecialTexts.h"
 
 #include "FileBytes.h"
+#include "ZipEntry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace
 {
-
-// One entry of a zip container; empty where there is none.
-QByteArray zipEntry(const QString &path, const char *name)
-{
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        return {};
-    QByteArray data;
-    zip_stat_t stat;
-    if (zip_stat(archive, name, 0, &stat) == 0) {
-        zip_file_t *file = zip_fopen(archive, name, 0);
-        data.resize(static_cast<qsizetype>(stat.size));
-        zip_fread(file, data.data(), stat.size);
-        zip_fclose(file);
-    }
-    zip_close(archive);
-    return data;
-}
 
 TEST(WorkbookExport, EachPackageHoldsTheSpecialTextsAsKept)
 {
