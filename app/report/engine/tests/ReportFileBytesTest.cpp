@@ -1,7 +1,7 @@
 // The prepared-report file against one kept beside the test, so that a file saved today opens in
 // every version that reads this one: labels, numbers, empty cells and texts of every kind.
+#include "EscapedTexts.h"
 #include "ReportFile.h"
-#include "SpecialTexts.h"
 
 #include "FileBytes.h"
 
@@ -16,8 +16,8 @@ TEST(ReportFileBytes, ASavedReportIsTheKeptFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.vrp"));
-    reportfile::save(specialTextsReport(), path);
-    EXPECT_EQ(readBytes(path), readBytes(keptFile(QStringLiteral("special-texts.vrp"))));
+    reportfile::save(escapedTextsReport(), path);
+    EXPECT_EQ(readBytes(path), readBytes(keptFile(QStringLiteral("escaped-texts.vrp"))));
 }
 
 } // namespace

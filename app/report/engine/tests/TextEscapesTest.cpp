@@ -1,7 +1,7 @@
 // The text formats against files kept beside the test: every character that a format escapes
 // or pads differently, as the writers have always written it.
+#include "EscapedTexts.h"
 #include "ReportExport.h"
-#include "SpecialTexts.h"
 
 #include "FileBytes.h"
 
@@ -12,18 +12,18 @@
 namespace
 {
 
-TEST(TextEscapes, EachTextFormatWritesTheSpecialTextsAsKept)
+TEST(TextEscapes, EachTextFormatWritesTheEscapedTextsAsKept)
 {
-    const PreparedReport report = specialTextsReport();
+    const PreparedReport report = escapedTextsReport();
     const struct {
         ExportFormat format;
         const char *kept;
     } cases[] = {
-        {ExportFormat::PlainText, "special-texts.txt"},
-        {ExportFormat::FramedText, "special-texts-framed.txt"},
-        {ExportFormat::Html, "special-texts.html"},
-        {ExportFormat::Rtf, "special-texts.rtf"},
-        {ExportFormat::Csv, "special-texts.csv"},
+        {ExportFormat::PlainText, "escaped-texts.txt"},
+        {ExportFormat::FramedText, "escaped-texts-framed.txt"},
+        {ExportFormat::Html, "escaped-texts.html"},
+        {ExportFormat::Rtf, "escaped-texts.rtf"},
+        {ExportFormat::Csv, "escaped-texts.csv"},
     };
     QTemporaryDir dir;
     for (const auto &[format, kept] : cases) {

@@ -1,7 +1,7 @@
 // The workbook and OpenDocument exports: their XML against parts kept beside the test, and a
 // report too wide for a worksheet refused with a message rather than cut short.
+#include "EscapedTexts.h"
 #include "ReportExport.h"
-#include "SpecialTexts.h"
 
 #include "FileBytes.h"
 #include "ZipEntry.h"
@@ -14,17 +14,17 @@
 namespace
 {
 
-TEST(WorkbookExport, EachPackageHoldsTheSpecialTextsAsKept)
+TEST(WorkbookExport, EachPackageHoldsTheEscapedTextsAsKept)
 {
-    const PreparedReport report = specialTextsReport();
+    const PreparedReport report = escapedTextsReport();
     const struct {
         ExportFormat format;
         const char *entry;
         const char *kept;
     } cases[] = {
-        {ExportFormat::Odt, "content.xml", "special-texts-odt.xml"},
-        {ExportFormat::Ods, "content.xml", "special-texts-ods.xml"},
-        {ExportFormat::Xlsx, "xl/worksheets/sheet1.xml", "special-texts-xlsx.xml"},
+        {ExportFormat::Odt, "content.xml", "escaped-texts-odt.xml"},
+        {ExportFormat::Ods, "content.xml", "escaped-texts-ods.xml"},
+        {ExportFormat::Xlsx, "xl/worksheets/sheet1.xml", "escaped-texts-xlsx.xml"},
     };
     QTemporaryDir dir;
     for (const auto &[format, entry, kept] : cases) {

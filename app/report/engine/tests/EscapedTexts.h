@@ -9,7 +9,7 @@
 // Markup and RTF control characters, line breaks, Greek letters and characters outside the basic
 // plane, in a title, a caption, column and row labels and cells, numbers among them; and a
 // section with no table. Laid out on the default pages.
-PreparedReport specialTextsReport();
+PreparedReport escapedTextsReport();
 
 // A kept file of this folder's data.
 QString keptFile(const QString &name);

@@ -1,8 +1,8 @@
-#include "SpecialTexts.h"
+#include "EscapedTexts.h"
 
 #include <QDir>
 
-PreparedReport specialTextsReport()
+PreparedReport escapedTextsReport()
 {
     const QStringList texts = {
         QStringLiteral("plain"),
