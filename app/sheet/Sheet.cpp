@@ -32,6 +32,18 @@ template <typename Edit> void rewrite(PackedCells &row, Edit &&edit)
     rewrite(row, buffer, edit);
 }
 
+// A column edit at `column`: rewrites the rows that have cells from there on, leaving the shorter
+// ones as they are.
+template <typename Edit>
+void rewriteRowsReaching(std::vector<PackedCells> &rows, int column, Edit &&edit)
+{
+    CellViews buffer;
+    for (PackedCells &row : rows) {
+        if (column < row.size())
+            rewrite(row, buffer, edit);
+    }
+}
+
 // Cells a row must reach so that `column` is one of them.
 void reach(CellViews &cells, int column)
 {
@@ -220,13 +232,9 @@ void Sheet::insertColumns(int column, int count)
 {
     if (count == 0)
         return;
-    CellViews buffer;
-    for (Row &row : rows_) {
-        if (column < row.size())
-            rewrite(row, buffer, [&](CellViews &cells) {
-                cells.insert(cells.begin() + column, count, std::string_view());
-            });
-    }
+    rewriteRowsReaching(rows_, column, [&](CellViews &cells) {
+        cells.insert(cells.begin() + column, count, std::string_view());
+    });
     columnCount_ += count;
 }
 
@@ -234,14 +242,10 @@ void Sheet::removeColumns(int column, int count)
 {
     if (count == 0)
         return;
-    CellViews buffer;
-    for (Row &row : rows_) {
-        if (column < row.size())
-            rewrite(row, buffer, [&](CellViews &cells) {
-                cells.erase(cells.begin() + column,
-                            cells.begin() + std::min<int>(column + count, row.size()));
-            });
-    }
+    rewriteRowsReaching(rows_, column, [&](CellViews &cells) {
+        cells.erase(cells.begin() + column,
+                    cells.begin() + std::min<std::ptrdiff_t>(column + count, std::ssize(cells)));
+    });
     columnCount_ -= count;
 }
 
