@@ -139,6 +139,11 @@ void appendScaled(std::string &out, long long scaled, int decimals)
     out.append(digits, end);
 }
 
+std::string reference(int object)
+{
+    return std::to_string(object) + " 0 R";
+}
+
 std::string textString(const QString &text)
 {
     static constexpr char hex[] = "0123456789ABCDEF";

@@ -45,6 +45,8 @@ namespace pdf
 void appendNumber(std::string &out, double value, int decimals = 2);
 // A number given in units of 10^-decimals, as appendNumber writes it.
 void appendScaled(std::string &out, long long scaled, int decimals);
+// An indirect reference to an object, "n 0 R".
+std::string reference(int object);
 // A text string (title, actual text) in UTF-16 with its byte order mark, as a hex string.
 std::string textString(const QString &text);
 // A string of 2-byte codes, as a literal string with the bytes PDF reserves escaped.

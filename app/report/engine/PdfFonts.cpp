@@ -62,11 +62,6 @@ void appendInteger(std::string &out, long long value)
     out += std::to_string(value);
 }
 
-std::string reference(int object)
-{
-    return std::to_string(object) + " 0 R";
-}
-
 // The glyph id or character as the four hex digits of a CMap, or eight for a surrogate pair.
 std::string cmapHex(char32_t value)
 {
@@ -185,7 +180,7 @@ std::string PdfFonts::write()
     std::string fonts = "<</Font<<";
     for (std::size_t i = 0; i < faces_.size(); ++i) {
         writeFace(static_cast<int>(i), faces_[i]);
-        fonts += "/F" + std::to_string(i) + ' ' + reference(faces_[i].object);
+        fonts += "/F" + std::to_string(i) + ' ' + pdf::reference(faces_[i].object);
     }
     return fonts + ">>/ProcSet[/PDF/Text]>>";
 }
@@ -214,7 +209,7 @@ void PdfFonts::writeFace(int index, const Face &face)
     pdf::appendNumber(descriptor, face.font.capHeight() * 1000 / em, 0);
     descriptor += "/StemV 80";
     descriptor += trueType ? "/FontFile2 " : "/FontFile3 ";
-    descriptor += reference(program) + ">>";
+    descriptor += pdf::reference(program) + ">>";
     const int descriptorObject = file_.reserve();
     file_.writeObject(descriptorObject, descriptor);
 
@@ -224,10 +219,10 @@ void PdfFonts::writeFace(int index, const Face &face)
                      "/BaseFont" + name +
                      "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)"
                      "/Supplement 0>>/FontDescriptor " +
-                     reference(descriptorObject) + (trueType ? "/CIDToGIDMap/Identity" : "") +
+                     pdf::reference(descriptorObject) + (trueType ? "/CIDToGIDMap/Identity" : "") +
                      "/W" + widthArray(face.widths) + ">>");
     file_.writeObject(face.object, "<</Type/Font/Subtype/Type0/BaseFont" + name +
                                        "/Encoding/Identity-H/DescendantFonts[" +
-                                       reference(cidFont) + "]/ToUnicode " + reference(toUnicode) +
-                                       ">>");
+                                       pdf::reference(cidFont) + "]/ToUnicode " +
+                                       pdf::reference(toUnicode) + ">>");
 }

@@ -21,11 +21,6 @@ QImage resolutionDevice()
     return device;
 }
 
-std::string reference(int object)
-{
-    return std::to_string(object) + " 0 R";
-}
-
 } // namespace
 
 PdfWriter::PdfWriter(QIODevice &out, const PageSetup &setup, std::function<void()> writeFailed)
@@ -40,7 +35,7 @@ PdfWriter::PdfWriter(QIODevice &out, const PageSetup &setup, std::function<void(
 void PdfWriter::addPage(const std::vector<PageItem> &items)
 {
     streams_.push_back(file_.reserve());
-    kids_ += reference(file_.reserve()) + ' ';
+    kids_ += pdf::reference(file_.reserve()) + ' ';
     ++pageCount_;
     content_.beginPage(paper_.height());
     painter_.paint(content_, items);
@@ -54,8 +49,8 @@ void PdfWriter::writeOldestPage()
     const int stream = streams_.front();
     streams_.pop_front();
     file_.writeDeflatedStream(stream, "", deflater_.pop());
-    file_.writeObject(stream + 1, "<</Type/Page/Parent " + reference(pageTree_) + "/Contents " +
-                                      reference(stream) + ">>");
+    file_.writeObject(stream + 1, "<</Type/Page/Parent " + pdf::reference(pageTree_) +
+                                      "/Contents " + pdf::reference(stream) + ">>");
 }
 
 void PdfWriter::finish(const QString &title)
@@ -67,8 +62,8 @@ void PdfWriter::finish(const QString &title)
                                      std::to_string(pageCount_) + "/MediaBox[0 0 " +
                                      std::to_string(paper_.width()) + ' ' +
                                      std::to_string(paper_.height()) + "]/Resources " +
-                                     reference(resources_) + ">>");
-    file_.writeObject(catalog_, "<</Type/Catalog/Pages " + reference(pageTree_) + ">>");
+                                     pdf::reference(resources_) + ">>");
+    file_.writeObject(catalog_, "<</Type/Catalog/Pages " + pdf::reference(pageTree_) + ">>");
     const int info = file_.reserve();
     const QString now =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'"));
