@@ -150,8 +150,7 @@ void BM_PdfPages(benchmark::State &bench)
         exporters::Progress progress(unwatched, pages, QStringLiteral("pages.pdf"));
         if (own) {
             PdfWriter writer(out, report.setup(), [&progress] { progress.fail(); });
-            for (int page = 0; page < pages; ++page)
-                writer.addPage(report.pageItems(page));
+            writer.writePages(pages, [&report](int page) { return report.pageItems(page); });
             writer.finish(QStringLiteral("pages"));
         } else {
             QPdfWriter writer(&out);

@@ -31,6 +31,8 @@ class PagePainter
                const std::optional<ItemKey> &highlight = std::nullopt) const;
     void paint(QPainter &painter, const std::vector<PageItem> &items,
                const std::optional<ItemKey> &highlight = std::nullopt) const;
+    // The font of each role, sized for the device.
+    const std::array<QFont, 6> &fonts() const { return fonts_; }
 
   private:
     void paintBackground(PageTarget &target, const PageItem &item, bool highlighted) const;

@@ -33,10 +33,9 @@ void paintPages(const PreparedReport &report, QPagedPaintDevice &device, int fir
 void writePdf(const PreparedReport &report, QIODevice &out, Progress &progress)
 {
     PdfWriter writer(out, report.setup(), [&progress] { progress.fail(); });
-    for (int page = 0; page < report.pageCount(); ++page) {
-        writer.addPage(report.pageItems(page));
-        progress.advance();
-    }
+    writer.writePages(
+        report.pageCount(), [&report](int page) { return report.pageItems(page); },
+        [&progress] { progress.advance(); });
     writer.finish(titleOf(report));
 }
 

@@ -1,7 +1,7 @@
 #include "PdfFonts.h"
 
+#include "Deflater.h"
 #include "HarfBuzzFace.h"
-#include "PageDeflater.h"
 #include "PdfFile.h"
 
 #include <hb-subset.h>
@@ -152,42 +152,62 @@ int PdfFonts::faceOf(const QRawFont &font)
 {
     const QString key = font.familyName() + u'\n' + font.styleName() + u'\n' +
                         QString::number(font.weight()) + u'\n' + QString::number(int(font.style()));
+    const std::lock_guard lock(mutex_);
     const auto found = faceIndex_.constFind(key);
     if (found != faceIndex_.constEnd())
         return found.value();
     const int index = static_cast<int>(faces_.size());
-    faces_.push_back({font, file_.reserve(), {}, {}});
+    faces_.push_back({font, {}, {}});
     faceIndex_.insert(key, index);
     return index;
 }
 
-double PdfFonts::newWidth(int face, quint32 glyph)
+double PdfFonts::widthOf(const QRawFont &font, quint32 glyph)
 {
-    Face &f = faces_[static_cast<std::size_t>(face)];
     QPointF advance;
-    f.font.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics);
+    font.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics);
     // Rounded as the file states it, so that positions worked out from it match a reader's.
     std::string text;
-    pdf::appendNumber(text, advance.x() * 1000 / f.font.pixelSize());
-    if (glyph >= f.widths.size())
-        f.widths.resize(glyph + 1, -1);
-    f.widths[glyph] = std::stod(text);
-    return f.widths[glyph];
+    pdf::appendNumber(text, advance.x() * 1000 / font.pixelSize());
+    return std::stod(text);
+}
+
+void PdfFonts::noteGlyph(int face, quint32 glyph, double width)
+{
+    const std::lock_guard lock(mutex_);
+    std::vector<double> &widths = faces_[static_cast<std::size_t>(face)].widths;
+    if (glyph >= widths.size())
+        widths.resize(glyph + 1, -1);
+    widths[glyph] = width;
+}
+
+void PdfFonts::noteCharacter(int face, quint32 glyph, char32_t character)
+{
+    const std::lock_guard lock(mutex_);
+    std::vector<char32_t> &unicodes = faces_[static_cast<std::size_t>(face)].unicodes;
+    if (glyph >= unicodes.size())
+        unicodes.resize(glyph + 1, 0);
+    if (unicodes[glyph] == 0)
+        unicodes[glyph] = character;
 }
 
 std::string PdfFonts::write()
 {
+    const std::lock_guard lock(mutex_);
     std::string fonts = "<</Font<<";
     for (std::size_t i = 0; i < faces_.size(); ++i) {
-        writeFace(static_cast<int>(i), faces_[i]);
-        fonts += "/F" + std::to_string(i) + ' ' + pdf::reference(faces_[i].object);
+        if (faces_[i].widths.empty())
+            continue; // named in advance, never shown
+        const int object = file_.reserve();
+        writeFace(static_cast<int>(i), faces_[i], object);
+        fonts += "/F" + std::to_string(i) + ' ' + pdf::reference(object);
     }
     return fonts + ">>/ProcSet[/PDF/Text]>>";
 }
 
-void PdfFonts::writeFace(int index, const Face &face)
+void PdfFonts::writeFace(int index, const Face &face, int object)
 {
-    DeflateStream deflater;
+    Deflater deflater;
     std::string name = "/";
     name += subsetName(index, face.font);
     // TrueType outlines go in as a TrueType font program, PostScript ones as OpenType.
@@ -221,8 +241,8 @@ void PdfFonts::writeFace(int index, const Face &face)
                      "/Supplement 0>>/FontDescriptor " +
                      pdf::reference(descriptorObject) + (trueType ? "/CIDToGIDMap/Identity" : "") +
                      "/W" + widthArray(face.widths) + ">>");
-    file_.writeObject(face.object, "<</Type/Font/Subtype/Type0/BaseFont" + name +
-                                       "/Encoding/Identity-H/DescendantFonts[" +
-                                       pdf::reference(cidFont) + "]/ToUnicode " +
-                                       pdf::reference(toUnicode) + ">>");
+    file_.writeObject(object, "<</Type/Font/Subtype/Type0/BaseFont" + name +
+                                  "/Encoding/Identity-H/DescendantFonts[" +
+                                  pdf::reference(cidFont) + "]/ToUnicode " +
+                                  pdf::reference(toUnicode) + ">>");
 }

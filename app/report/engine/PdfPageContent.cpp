@@ -276,10 +276,10 @@ PdfPageContent::Line PdfPageContent::encodeLine(const QTextLine &line, const QSt
         glyphs += run.glyphIndexes().size();
         if (run.underline()) {
             const Run &last = encoded.runs.back();
-            encoded.underlines.push_back(
-                underline(run.rawFont(), last.start,
-                          offset.x() + endOf(last.face, last.size, run.glyphIndexes().constLast(),
-                                             run.positions().constLast().x())));
+            encoded.underlines.push_back(underline(
+                run.rawFont(), last.start,
+                offset.x() + endOf(last.face, run.rawFont(), run.glyphIndexes().constLast(),
+                                   run.positions().constLast().x())));
         }
     }
     if (glyphs != static_cast<qsizetype>(codePoints(lineText).size()))
@@ -305,9 +305,10 @@ QRectF PdfPageContent::underline(const QRawFont &font, const QPointF &start, dou
 // The glyphs as 2-byte glyph ids, inside a TJ array, shown from the first glyph's position; a
 // glyph that the previous glyph's width does not bring to where Qt placed it gets an adjustment.
 // Returns where the last glyph's width brings the pen, on the scale of x.
-double PdfPageContent::appendGlyphs(std::string &out, int face, double size, const quint32 *glyphs,
-                                    const double *x, std::size_t count)
+double PdfPageContent::appendGlyphs(std::string &out, int face, const QRawFont &font,
+                                    const quint32 *glyphs, const double *x, std::size_t count)
 {
+    const double size = font.pixelSize();
     double pen = x[0];
     std::size_t from = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -318,16 +319,40 @@ double PdfPageContent::appendGlyphs(std::string &out, int face, double size, con
             from = i;
             pen = x[i];
         }
-        pen += fonts_.width(face, glyphs[i]) * size / 1000;
+        pen += glyphWidth(face, font, glyphs[i]) * size / 1000;
     }
     pdf::appendCodes(out, glyphs + from, glyphs + count);
     return pen;
 }
 
 // The end of the last glyph, where an underline ends.
-double PdfPageContent::endOf(int face, double size, quint32 lastGlyph, double lastX)
+double PdfPageContent::endOf(int face, const QRawFont &font, quint32 lastGlyph, double lastX)
 {
-    return lastX + fonts_.width(face, lastGlyph) * size / 1000;
+    return lastX + glyphWidth(face, font, lastGlyph) * font.pixelSize() / 1000;
+}
+
+double PdfPageContent::glyphWidth(int face, const QRawFont &font, quint32 glyph)
+{
+    std::vector<double> &widths = notes_[static_cast<std::size_t>(face)].widths;
+    if (glyph < widths.size() && widths[glyph] >= 0)
+        return widths[glyph];
+    const double width = PdfFonts::widthOf(font, glyph);
+    fonts_.noteGlyph(face, glyph, width);
+    if (glyph >= widths.size())
+        widths.resize(glyph + 1, -1);
+    widths[glyph] = width;
+    return width;
+}
+
+void PdfPageContent::noteCharacter(int face, quint32 glyph, char32_t character)
+{
+    std::vector<bool> &noted = notes_[static_cast<std::size_t>(face)].characters;
+    if (glyph < noted.size() && noted[glyph])
+        return;
+    fonts_.noteCharacter(face, glyph, character);
+    if (glyph >= noted.size())
+        noted.resize(glyph + 1, false);
+    noted[glyph] = true;
 }
 
 int PdfPageContent::faceOf(const QRawFont &font)
@@ -335,7 +360,10 @@ int PdfPageContent::faceOf(const QRawFont &font)
     const auto found = faces_.constFind(font);
     if (found != faces_.constEnd())
         return found.value();
-    return *faces_.insert(font, fonts_.faceOf(font));
+    const int face = fonts_.faceOf(font);
+    if (static_cast<std::size_t>(face) >= notes_.size())
+        notes_.resize(static_cast<std::size_t>(face) + 1);
+    return *faces_.insert(font, face);
 }
 
 PdfPageContent::Run PdfPageContent::encodeRun(const QGlyphRun &run, const QPointF &offset,
@@ -360,7 +388,7 @@ PdfPageContent::Run PdfPageContent::encodeRun(const QGlyphRun &run, const QPoint
     for (const quint32 glyph : glyphs) {
         const auto character = characterOf.constFind(glyph);
         if (character != characterOf.constEnd())
-            fonts_.noteCharacter(face, glyph, character.value());
+            noteCharacter(face, glyph, character.value());
         else
             charactersKnown = false;
     }
@@ -368,7 +396,7 @@ PdfPageContent::Run PdfPageContent::encodeRun(const QGlyphRun &run, const QPoint
     for (const QPointF &position : run.positions())
         x.push_back(position.x());
     Run encoded{face, size, offset + run.positions().constFirst(), "["};
-    appendGlyphs(encoded.show, face, size, glyphs.constData(), x.data(), x.size());
+    appendGlyphs(encoded.show, face, font, glyphs.constData(), x.data(), x.size());
     encoded.show += "]TJ\n";
     return encoded;
 }
@@ -381,7 +409,7 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
     const int face = faceOf(font);
     const double size = font.pixelSize();
     for (std::size_t i = 0; i < line.glyphs.size(); ++i)
-        fonts_.noteCharacter(face, line.glyphs[i], (*line.text)[qsizetype(i)].unicode());
+        noteCharacter(face, line.glyphs[i], (*line.text)[qsizetype(i)].unicode());
     const QPointF start =
         origin + text.lineOffsets.front() + QPointF(line.x.front(), line.baseline);
     // The texts of a table row share a baseline: one shows on from the last, its gap an
@@ -397,9 +425,9 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
         showOpen_ = true;
     }
     penX_ = start.x() - line.x.front() +
-            appendGlyphs(out_, face, size, line.glyphs.data(), line.x.data(), line.glyphs.size());
+            appendGlyphs(out_, face, font, line.glyphs.data(), line.x.data(), line.glyphs.size());
     if (line.font->font.underline())
         underlines_.push_back(underline(font, start,
                                         start.x() - line.x.front() +
-                                            endOf(face, size, line.glyphs.back(), line.x.back())));
+                                            endOf(face, font, line.glyphs.back(), line.x.back())));
 }

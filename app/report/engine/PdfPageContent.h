@@ -60,9 +60,12 @@ class PdfPageContent : public PageTarget
     Run encodeRun(const QGlyphRun &run, const QPointF &offset, const QString &lineText,
                   bool &charactersKnown);
     static QRectF underline(const QRawFont &font, const QPointF &start, double end);
-    double endOf(int face, double size, quint32 lastGlyph, double lastX);
+    double endOf(int face, const QRawFont &font, quint32 lastGlyph, double lastX);
+    // A glyph's width as PdfFonts states it, noting the glyph as used.
+    double glyphWidth(int face, const QRawFont &font, quint32 glyph);
+    void noteCharacter(int face, quint32 glyph, char32_t character);
     void drawPlainLine(const ShapedText &text, const QPointF &origin);
-    double appendGlyphs(std::string &out, int face, double size, const quint32 *glyphs,
+    double appendGlyphs(std::string &out, int face, const QRawFont &font, const quint32 *glyphs,
                         const double *x, std::size_t count);
     void closeShow();
     int faceOf(const QRawFont &font);
@@ -77,6 +80,12 @@ class PdfPageContent : public PageTarget
     const QPaintDevice *device_;
     std::unordered_map<const ShapedText *, Encoded> encoded_;
     QHash<QRawFont, int> faces_;
+    // What this content has told the shared fonts, by face: they are asked once per glyph.
+    struct FaceNotes {
+        std::vector<double> widths; // negative where not noted yet
+        std::vector<bool> characters;
+    };
+    std::vector<FaceNotes> notes_;
     QPainterPath lastPath_; // stroked last, and its operators
     std::string lastPathOperators_;
     std::string out_;

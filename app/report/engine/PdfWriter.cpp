@@ -1,6 +1,14 @@
 #include "PdfWriter.h"
 
+#include "Deflater.h"
+#include "PagePainter.h"
+#include "ParallelInOrder.h"
+#include "PdfPageContent.h"
+
 #include <QDateTime>
+
+#include <algorithm>
+#include <thread>
 
 namespace
 {
@@ -8,8 +16,11 @@ namespace
 // Texts are shaped for a device of this resolution, as for Qt's PDF writer and printing, so
 // that glyphs stand where they put them.
 constexpr int shapingResolution = 1200;
-// Enough pages waiting for the worker to ride out a busy machine, about a megabyte of them.
-constexpr std::size_t pagesInFlight = 64;
+// Each drawing thread takes runs of consecutive pages, which mostly repeat one table's grid and
+// texts; enough pages are made ahead to ride out a busy machine, about a megabyte of them.
+constexpr int pagesInARun = 8;
+constexpr int pagesAhead = 64;
+constexpr unsigned mostLanes = 4;
 
 // A device that is only a resolution, for shaping.
 QImage resolutionDevice()
@@ -23,40 +34,66 @@ QImage resolutionDevice()
 
 } // namespace
 
+// What one drawing thread keeps from page to page.
+struct PdfWriter::Lane {
+    Lane(PdfFonts &fonts, const QPaintDevice *device) : painter(device), content(fonts, device) {}
+
+    PagePainter painter;
+    PdfPageContent content;
+    Deflater deflater;
+};
+
 PdfWriter::PdfWriter(QIODevice &out, const PageSetup &setup, std::function<void()> writeFailed)
     : file_(out, std::move(writeFailed)), catalog_(file_.reserve()), pageTree_(file_.reserve()),
       resources_(file_.reserve()), shapingDevice_(resolutionDevice()), fonts_(file_),
-      painter_(&shapingDevice_), content_(fonts_, &shapingDevice_),
-      paper_(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF()).fullRectPoints()),
-      deflater_(pagesInFlight)
+      paper_(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF()).fullRectPoints())
 {
+    const unsigned lanes = std::clamp(std::thread::hardware_concurrency(), 1U, mostLanes);
+    for (unsigned i = 0; i < lanes; ++i)
+        lanes_.push_back(std::make_unique<Lane>(fonts_, &shapingDevice_));
+    // The report's own faces first, so that they are named alike whichever thread meets them.
+    for (const QFont &font : lanes_.front()->painter.fonts())
+        fonts_.faceOf(QRawFont::fromFont(QFont(font, &shapingDevice_)));
 }
 
-void PdfWriter::addPage(const std::vector<PageItem> &items)
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::writePages(int count, const std::function<std::vector<PageItem>(int page)> &itemsOf,
+                           const std::function<void()> &pageWritten)
 {
-    streams_.push_back(file_.reserve());
-    kids_ += pdf::reference(file_.reserve()) + ' ';
+    const InOrderPlan plan{static_cast<int>(lanes_.size()), pagesInARun, pagesAhead};
+    parallelInOrder(
+        count, plan,
+        [&](int lane, int page) {
+            return drawPage(*lanes_[static_cast<std::size_t>(lane)], itemsOf(page));
+        },
+        [&](int, const std::string &deflated) {
+            writePage(deflated);
+            if (pageWritten)
+                pageWritten();
+        });
+}
+
+std::string PdfWriter::drawPage(Lane &lane, const std::vector<PageItem> &items) const
+{
+    lane.content.beginPage(paper_.height());
+    lane.painter.paint(lane.content, items);
+    return lane.deflater.deflate(lane.content.finishPage());
+}
+
+void PdfWriter::writePage(const std::string &deflated)
+{
+    const int stream = file_.reserve();
+    const int page = file_.reserve();
+    kids_ += pdf::reference(page) + ' ';
     ++pageCount_;
-    content_.beginPage(paper_.height());
-    painter_.paint(content_, items);
-    if (deflater_.full())
-        writeOldestPage();
-    deflater_.push(content_.finishPage());
-}
-
-void PdfWriter::writeOldestPage()
-{
-    const int stream = streams_.front();
-    streams_.pop_front();
-    file_.writeDeflatedStream(stream, "", deflater_.pop());
-    file_.writeObject(stream + 1, "<</Type/Page/Parent " + pdf::reference(pageTree_) +
-                                      "/Contents " + pdf::reference(stream) + ">>");
+    file_.writeDeflatedStream(stream, "", deflated);
+    file_.writeObject(page, "<</Type/Page/Parent " + pdf::reference(pageTree_) + "/Contents " +
+                                pdf::reference(stream) + ">>");
 }
 
 void PdfWriter::finish(const QString &title)
 {
-    while (!deflater_.empty())
-        writeOldestPage();
     file_.writeObject(resources_, fonts_.write());
     file_.writeObject(pageTree_, "<</Type/Pages/Kids[" + kids_ + "]/Count " +
                                      std::to_string(pageCount_) + "/MediaBox[0 0 " +

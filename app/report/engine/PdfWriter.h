@@ -1,22 +1,19 @@
 // Writes a report's pages as a PDF: each page drawn by PagePainter into a content stream of its
-// own, compressed on a worker thread while the next page is drawn, then the embedded font
-// subsets, the page tree and the cross-reference table. Pages are written as they come, so a
-// document of any length takes little memory. A failed write calls the failure handler, which
-// does not return.
+// own and compressed, on as many threads as the machine has cores, then written in order; then the
+// embedded font subsets, the page tree and the cross-reference table. Pages are written as they
+// come, so a document of any length takes little memory. A failed write calls the failure
+// handler, which does not return.
 #pragma once
 
-#include "PageDeflater.h"
 #include "PageItem.h"
-#include "PagePainter.h"
 #include "PageSetup.h"
 #include "PdfFile.h"
 #include "PdfFonts.h"
-#include "PdfPageContent.h"
 
 #include <QImage>
 
-#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,13 +23,19 @@ class PdfWriter
 {
   public:
     PdfWriter(QIODevice &out, const PageSetup &setup, std::function<void()> writeFailed);
+    ~PdfWriter();
 
-    void addPage(const std::vector<PageItem> &items);
+    // Adds `count` pages. itemsOf(page), for page 0 to count - 1, is called on the drawing
+    // threads, several at a time; pageWritten, when given, on the caller's thread after each page.
+    void writePages(int count, const std::function<std::vector<PageItem>(int page)> &itemsOf,
+                    const std::function<void()> &pageWritten = {});
     // The rest of the file; title goes into its information, the creator is Vistrel.
     void finish(const QString &title);
 
   private:
-    void writeOldestPage();
+    struct Lane;
+    std::string drawPage(Lane &lane, const std::vector<PageItem> &items) const;
+    void writePage(const std::string &deflated);
 
     PdfFile file_;
     int catalog_;
@@ -40,11 +43,8 @@ class PdfWriter
     int resources_;
     QImage shapingDevice_;
     PdfFonts fonts_;
-    PagePainter painter_;
-    PdfPageContent content_;
     QRect paper_; // in points
-    PageDeflater deflater_;
-    std::deque<int> streams_; // of the pages in flight; each page's object follows its stream
+    std::vector<std::unique_ptr<Lane>> lanes_;
     std::string kids_;
     int pageCount_ = 0;
 };

@@ -156,15 +156,15 @@ TEST(PdfWriter, EveryKindOfTextReadsBack)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     PdfWriter writer(file, PageSetup{}, [] { FAIL() << "write failed"; });
-    for (const Case &c : cases)
-        writer.addPage({c.item});
-    // More pages than are compressed at once, so that pages wait for the worker.
-    const int morePages = 20;
-    for (int page = 0; page < morePages; ++page)
-        writer.addPage({PageItem{{ItemRole::Footer},
-                                 {100, 1000, 100, 20},
-                                 QStringLiteral("-%1-").arg(page + 1),
-                                 false}});
+    writer.writePages(int(cases.size()), [&](int page) {
+        return std::vector<PageItem>{cases[std::size_t(page)].item};
+    });
+    // More pages than are made ahead at once, so that the drawing threads wait for the writer.
+    const int morePages = 150;
+    writer.writePages(morePages, [](int page) {
+        return std::vector<PageItem>{PageItem{
+            {ItemRole::Footer}, {100, 1000, 100, 20}, QStringLiteral("-%1-").arg(page + 1), false}};
+    });
     writer.finish(QStringLiteral("Κείμενα"));
     file.close();
 
@@ -200,7 +200,9 @@ TEST(PdfWriter, EveryKindOfTextReadsBack)
         EXPECT_LT(drawn.size(), c.item.text.size()) << c.name;
         EXPECT_TRUE(withoutSpaces(c.item.text).startsWith(drawn)) << c.name;
     }
-    EXPECT_EQ(pageText(cases.size() + morePages - 1).simplified(), QStringLiteral("-20-"));
+    for (const int page : {1, 64, 65, morePages})
+        EXPECT_EQ(pageText(cases.size() + std::size_t(page) - 1).simplified(),
+                  QStringLiteral("-%1-").arg(page));
 }
 
 TEST(PdfWriter, AFailedWriteFailsTheExport)

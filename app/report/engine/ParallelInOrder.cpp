@@ -1,0 +1,119 @@
+#include "ParallelInOrder.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+class Exchange
+{
+  public:
+    explicit Exchange(int window) : slots_(static_cast<std::size_t>(window)) {}
+
+    // Waits until the piece may be made; false once the work has stopped.
+    bool mayMake(int index)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stopped_ || index < taken_ + window(); });
+        return !stopped_;
+    }
+    void put(int index, std::string piece)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            slot(index) = std::move(piece);
+        }
+        changed_.notify_all();
+    }
+    // The piece, once made; nothing once the work has stopped on a worker's failure.
+    std::optional<std::string> take(int index)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stopped_ || slot(index).has_value(); });
+        if (failure_)
+            return std::nullopt;
+        std::optional<std::string> piece = std::move(slot(index));
+        slot(index).reset();
+        ++taken_;
+        lock.unlock();
+        changed_.notify_all();
+        return piece;
+    }
+    void stop(std::exception_ptr failure = nullptr)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!failure_)
+                failure_ = failure;
+            stopped_ = true;
+        }
+        changed_.notify_all();
+    }
+    std::exception_ptr failure()
+    {
+        const std::lock_guard lock(mutex_);
+        return failure_;
+    }
+
+  private:
+    int window() const { return static_cast<int>(slots_.size()); }
+    std::optional<std::string> &slot(int index)
+    {
+        return slots_[static_cast<std::size_t>(index % window())];
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::optional<std::string>> slots_;
+    int taken_ = 0;
+    bool stopped_ = false;
+    std::exception_ptr failure_;
+};
+
+} // namespace
+
+void parallelInOrder(int count, const InOrderPlan &plan,
+                     const std::function<std::string(int worker, int index)> &make,
+                     const std::function<void(int index, std::string piece)> &take)
+{
+    const int workers = std::max(1, plan.workers);
+    const int run = std::max(1, plan.run);
+    Exchange exchange(std::max(plan.window, 1));
+    const auto work = [&](int worker) {
+        try {
+            for (int first = worker * run; first < count; first += workers * run)
+                for (int index = first; index < std::min(first + run, count); ++index) {
+                    if (!exchange.mayMake(index))
+                        return;
+                    exchange.put(index, make(worker, index));
+                }
+        } catch (...) {
+            exchange.stop(std::current_exception());
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int worker = 0; worker < workers; ++worker)
+        threads.emplace_back(work, worker);
+    try {
+        for (int index = 0; index < count; ++index) {
+            std::optional<std::string> piece = exchange.take(index);
+            if (!piece)
+                break;
+            take(index, std::move(*piece));
+        }
+    } catch (...) {
+        exchange.stop();
+        threads.clear(); // joins them before what they use goes
+        throw;
+    }
+    exchange.stop();
+    threads.clear();
+    if (const std::exception_ptr failure = exchange.failure())
+        std::rethrow_exception(failure);
+}
