@@ -157,18 +157,25 @@ std::string textString(const QString &text)
 
 void appendCodes(std::string &out, const quint32 *begin, const quint32 *end)
 {
-    out += '(';
+    // Room for every byte escaped, written in place: most texts are a few glyphs.
+    const std::size_t start = out.size();
+    out.resize(start + 2 + 4 * static_cast<std::size_t>(end - begin));
+    char *at = out.data() + start;
+    *at++ = '(';
     for (const quint32 *code = begin; code != end; ++code) {
         for (const char byte : {char(*code >> 8), char(*code & 0xFF)}) {
             if (byte == '(' || byte == ')' || byte == '\\')
-                out += '\\';
-            if (byte == '\r')
-                out += "\\r"; // a bare carriage return would be read as a line end
-            else
-                out += byte;
+                *at++ = '\\';
+            if (byte == '\r') { // a bare carriage return would be read as a line end
+                *at++ = '\\';
+                *at++ = 'r';
+            } else {
+                *at++ = byte;
+            }
         }
     }
-    out += ')';
+    *at++ = ')';
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 } // namespace pdf

@@ -346,16 +346,26 @@ double PdfPageContent::glyphWidth(int face, const QRawFont &font, quint32 glyph)
 
 void PdfPageContent::noteCharacter(int face, quint32 glyph, char32_t character)
 {
-    std::vector<bool> &noted = notes_[static_cast<std::size_t>(face)].characters;
+    std::vector<char> &noted = notes_[static_cast<std::size_t>(face)].characters;
     if (glyph < noted.size() && noted[glyph])
         return;
     fonts_.noteCharacter(face, glyph, character);
     if (glyph >= noted.size())
-        noted.resize(glyph + 1, false);
-    noted[glyph] = true;
+        noted.resize(glyph + 1, 0);
+    noted[glyph] = 1;
 }
 
 int PdfPageContent::faceOf(const QRawFont &font)
+{
+    // Texts mostly come in long runs of one font.
+    if (lastFace_ >= 0 && font == lastFont_)
+        return lastFace_;
+    lastFont_ = font;
+    lastFace_ = lookUpFace(font);
+    return lastFace_;
+}
+
+int PdfPageContent::lookUpFace(const QRawFont &font)
 {
     const auto found = faces_.constFind(font);
     if (found != faces_.constEnd())

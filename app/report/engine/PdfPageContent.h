@@ -69,6 +69,7 @@ class PdfPageContent : public PageTarget
                         const double *x, std::size_t count);
     void closeShow();
     int faceOf(const QRawFont &font);
+    int lookUpFace(const QRawFont &font);
     void setFont(int face, double size);
     static std::string pathOperators(const QPainterPath &path);
     void endText();
@@ -80,10 +81,12 @@ class PdfPageContent : public PageTarget
     const QPaintDevice *device_;
     std::unordered_map<const ShapedText *, Encoded> encoded_;
     QHash<QRawFont, int> faces_;
+    QRawFont lastFont_; // and its face, looked up last
+    int lastFace_ = -1;
     // What this content has told the shared fonts, by face: they are asked once per glyph.
     struct FaceNotes {
         std::vector<double> widths; // negative where not noted yet
-        std::vector<bool> characters;
+        std::vector<char> characters; // whether noted
     };
     std::vector<FaceNotes> notes_;
     QPainterPath lastPath_; // stroked last, and its operators

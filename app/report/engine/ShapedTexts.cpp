@@ -93,7 +93,7 @@ bool ShapedTexts::shapePlainLine(PlainFont &font, const QRectF &rect, int flags,
     line.baseline = font.raw.ascent();
     const double width = x / 64.0;
     plain_->lineOffsets.clear();
-    place(*plain_, {width}, width, line.baseline + font.raw.descent(), rect, flags);
+    place(*plain_, std::span(&width, 1), width, line.baseline + font.raw.descent(), rect, flags);
     return true;
 }
 
@@ -137,7 +137,7 @@ std::shared_ptr<const ShapedText> ShapedTexts::shape(const QFont &font, const QP
 
 // Aligns every line in the rectangle; a text that does not fit is clipped, unless it is a single
 // line (a retyped text shrunk to fit).
-void ShapedTexts::place(ShapedText &shaped, const std::vector<double> &lineAdvances, double width,
+void ShapedTexts::place(ShapedText &shaped, std::span<const double> lineAdvances, double width,
                         double height, const QRectF &rect, int flags)
 {
     double yOffset = 0;

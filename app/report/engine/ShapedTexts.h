@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 class PageTarget;
@@ -84,7 +85,7 @@ class ShapedTexts
                                                    const QString &text);
     static void drawShaped(PageTarget &target, const std::shared_ptr<const ShapedText> &shaped,
                            const QRectF &rect);
-    static void place(ShapedText &shaped, const std::vector<double> &lineAdvances, double width,
+    static void place(ShapedText &shaped, std::span<const double> lineAdvances, double width,
                       double height, const QRectF &rect, int flags);
 
     QHash<Key, std::shared_ptr<const ShapedText>> shaped_;
