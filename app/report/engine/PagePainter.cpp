@@ -23,6 +23,7 @@ PagePainter::PagePainter(const QPaintDevice *device)
 {
     const double deviceDpi = device ? device->logicalDpiY() : 96;
     for (std::size_t r = 0; r < fonts_.size(); ++r) {
+        backgrounds_[r] = background(static_cast<ItemRole>(r));
         fonts_[r] = reportstyle::font(static_cast<ItemRole>(r));
         fonts_[r].setPointSizeF(fonts_[r].pointSizeF() * PageSetup::pixelsPerInch / deviceDpi);
     }
@@ -66,7 +67,8 @@ void PagePainter::paintBackground(PageTarget &target, const PageItem &item, bool
 {
     if (item.key.role == ItemRole::Title)
         target.fillRect(item.rect.translated(shadowOffset, shadowOffset), shadowColor);
-    const QColor fill = highlighted ? highlightColor : background(item.key.role);
+    const QColor &fill =
+        highlighted ? highlightColor : backgrounds_[static_cast<std::size_t>(item.key.role)];
     if (fill.isValid())
         target.fillRect(item.rect, fill);
 }

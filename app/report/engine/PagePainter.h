@@ -8,6 +8,7 @@
 #include "PageItem.h"
 #include "ShapedTexts.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPainterPath>
 
@@ -41,6 +42,7 @@ class PagePainter
                             const QString &text);
 
     std::array<QFont, 6> fonts_;
+    std::array<QColor, 6> backgrounds_; // by role: looked up for every text of every page
     mutable ShapedTexts shapedTexts_;
     mutable std::vector<QRectF> lastFrames_; // of the page drawn last
     mutable QPainterPath lastFrameLines_;

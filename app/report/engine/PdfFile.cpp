@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <cmath>
 
 namespace
@@ -112,7 +113,7 @@ constexpr long long scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 void appendNumber(std::string &out, double value, int decimals)
 {
     decimals = std::clamp(decimals, 0, 6);
-    appendScaled(out, std::llround(value * double(scales[decimals])), decimals);
+    appendScaled(out, roundToInteger(value * double(scales[decimals])), decimals);
 }
 
 void appendScaled(std::string &out, long long scaled, int decimals)
@@ -123,9 +124,11 @@ void appendScaled(std::string &out, long long scaled, int decimals)
         scaled = -scaled;
     }
     // Whole part, then the decimals without their trailing zeros.
-    // Hundredths, the unit of coordinates, divide by a constant: much quicker.
-    const long long whole = decimals == 2 ? scaled / 100 : scaled / scales[decimals];
-    long long fraction = decimals == 2 ? scaled % 100 : scaled % scales[decimals];
+    // Hundredths (coordinates) and tenths (glyph adjustments) divide by a constant: much quicker.
+    const auto divide = [&](long long scale) { return std::pair(scaled / scale, scaled % scale); };
+    auto [whole, fraction] = decimals == 2   ? divide(100)
+                             : decimals == 1 ? divide(10)
+                                             : divide(scales[decimals]);
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
     if (fraction == 0)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,17 @@ class PdfFile
 
 namespace pdf
 {
+
+// std::llround, without a library call for the millions of coordinates of a long document.
+inline long long roundToInteger(double value)
+{
+    constexpr double exactBelow = 4503599627370496.0; // 2^52: below it the fraction is exact
+    if (!(std::abs(value) < exactBelow))
+        return std::llround(value);
+    const auto whole = static_cast<long long>(value); // toward zero
+    const double fraction = value - static_cast<double>(whole);
+    return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
 
 // Numbers as PDF writes them: fixed notation, at most `decimals` decimals, no trailing zeros.
 void appendNumber(std::string &out, double value, int decimals = 2);

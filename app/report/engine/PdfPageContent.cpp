@@ -79,10 +79,10 @@ void PdfPageContent::beginPage(double pageHeight)
     fill_ = Qt::black;
 }
 
-std::string PdfPageContent::finishPage()
+const std::string &PdfPageContent::finishPage()
 {
     endText();
-    return std::move(out_);
+    return out_;
 }
 
 void PdfPageContent::setFill(const QColor &color)
@@ -216,8 +216,8 @@ void PdfPageContent::setFont(int face, double size)
 // from where it stands in whole hundredths, so that rounding does not add up over a page.
 void PdfPageContent::moveTo(const QPointF &point)
 {
-    const long long x = std::llround(point.x() * 100);
-    const long long y = std::llround(point.y() * 100);
+    const long long x = pdf::roundToInteger(point.x() * 100);
+    const long long y = pdf::roundToInteger(point.y() * 100);
     pdf::appendScaled(out_, x - lineStartX_, 2);
     out_ += ' ';
     pdf::appendScaled(out_, lineStartY_ - y, 2);
@@ -425,7 +425,7 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
     // The texts of a table row share a baseline: one shows on from the last, its gap an
     // adjustment, rather than with a move of its own.
     if (showOpen_ && face == face_ && size == size_ &&
-        std::llround(start.y() * 100) == lineStartY_ && start.x() >= penX_) {
+        pdf::roundToInteger(start.y() * 100) == lineStartY_ && start.x() >= penX_) {
         pdf::appendNumber(out_, (penX_ - start.x()) * 1000 / size, 1);
     } else {
         closeShow();

@@ -27,7 +27,8 @@ class PdfPageContent : public PageTarget
 
     // Starts a page pageHeight points high; report pixels map to points from its top left.
     void beginPage(double pageHeight);
-    std::string finishPage(); // the page's content stream
+    // The page's content stream, valid until the next page begins.
+    const std::string &finishPage();
 
     const QPaintDevice *device() const override { return device_; }
     void fillRect(const QRectF &rect, const QColor &color) override;
