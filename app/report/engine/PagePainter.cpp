@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 using namespace reportstyle;
 
 namespace
@@ -42,8 +44,12 @@ void PagePainter::paint(PageTarget &target, const std::vector<PageItem> &items,
         if (framed(item.key.role))
             frames.push_back(item.rect);
     }
-    // The pages of a long table repeat one grid: its lines are worked out once.
-    if (frames != lastFrames_) {
+    // The pages of a long table repeat one grid, to the bit: its lines are worked out once.
+    const auto same = [](const QRectF &a, const QRectF &b) {
+        return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() &&
+               a.height() == b.height();
+    };
+    if (!std::equal(frames.begin(), frames.end(), lastFrames_.begin(), lastFrames_.end(), same)) {
         lastFrameLines_ = frameLines(frames);
         lastFrames_ = std::move(frames);
     }

@@ -119,8 +119,11 @@ void appendNumber(std::string &out, double value, int decimals)
 void appendScaled(std::string &out, long long scaled, int decimals)
 {
     decimals = std::clamp(decimals, 0, 6);
+    // Written whole into a buffer, then appended at once: millions of numbers make a document.
+    char text[48];
+    char *at = text;
     if (scaled < 0) {
-        out += '-';
+        *at++ = '-';
         scaled = -scaled;
     }
     // Whole part, then the decimals without their trailing zeros.
@@ -129,17 +132,19 @@ void appendScaled(std::string &out, long long scaled, int decimals)
     auto [whole, fraction] = decimals == 2   ? divide(100)
                              : decimals == 1 ? divide(10)
                                              : divide(scales[decimals]);
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
-    if (fraction == 0)
-        return;
-    int places = decimals;
-    for (; fraction % 10 == 0; fraction /= 10)
-        --places;
-    char *end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
-    out += '.';
-    out.append(std::size_t(places - (end - digits)), '0');
-    out.append(digits, end);
+    at = std::to_chars(at, text + sizeof text, whole).ptr;
+    if (fraction != 0) {
+        int places = decimals;
+        for (; fraction % 10 == 0; fraction /= 10)
+            --places;
+        char digits[8];
+        const char *end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
+        *at++ = '.';
+        for (auto zeros = places - (end - digits); zeros > 0; --zeros)
+            *at++ = '0';
+        at = std::copy(static_cast<const char *>(digits), end, at);
+    }
+    out.append(text, at);
 }
 
 std::string reference(int object)

@@ -331,11 +331,9 @@ double PdfPageContent::endOf(int face, const QRawFont &font, quint32 lastGlyph, 
     return lastX + glyphWidth(face, font, lastGlyph) * font.pixelSize() / 1000;
 }
 
-double PdfPageContent::glyphWidth(int face, const QRawFont &font, quint32 glyph)
+double PdfPageContent::newGlyphWidth(int face, const QRawFont &font, quint32 glyph)
 {
     std::vector<double> &widths = notes_[static_cast<std::size_t>(face)].widths;
-    if (glyph < widths.size() && widths[glyph] >= 0)
-        return widths[glyph];
     const double width = PdfFonts::widthOf(font, glyph);
     fonts_.noteGlyph(face, glyph, width);
     if (glyph >= widths.size())
@@ -344,11 +342,9 @@ double PdfPageContent::glyphWidth(int face, const QRawFont &font, quint32 glyph)
     return width;
 }
 
-void PdfPageContent::noteCharacter(int face, quint32 glyph, char32_t character)
+void PdfPageContent::noteNewCharacter(int face, quint32 glyph, char32_t character)
 {
     std::vector<char> &noted = notes_[static_cast<std::size_t>(face)].characters;
-    if (glyph < noted.size() && noted[glyph])
-        return;
     fonts_.noteCharacter(face, glyph, character);
     if (glyph >= noted.size())
         noted.resize(glyph + 1, 0);
@@ -357,23 +353,15 @@ void PdfPageContent::noteCharacter(int face, quint32 glyph, char32_t character)
 
 int PdfPageContent::faceOf(const QRawFont &font)
 {
-    // Texts mostly come in long runs of one font.
-    if (lastFace_ >= 0 && font == lastFont_)
-        return lastFace_;
-    lastFont_ = font;
-    lastFace_ = lookUpFace(font);
-    return lastFace_;
-}
-
-int PdfPageContent::lookUpFace(const QRawFont &font)
-{
-    const auto found = faces_.constFind(font);
-    if (found != faces_.constEnd())
-        return found.value();
+    // A report draws in a handful of fonts: a short list, the latest first, beats a hash.
+    for (auto known = faces_.rbegin(); known != faces_.rend(); ++known)
+        if (known->first == font)
+            return known->second;
     const int face = fonts_.faceOf(font);
     if (static_cast<std::size_t>(face) >= notes_.size())
         notes_.resize(static_cast<std::size_t>(face) + 1);
-    return *faces_.insert(font, face);
+    faces_.emplace_back(font, face);
+    return face;
 }
 
 PdfPageContent::Run PdfPageContent::encodeRun(const QGlyphRun &run, const QPointF &offset,

@@ -8,13 +8,13 @@
 #include "PageTarget.h"
 
 #include <QColor>
-#include <QHash>
 #include <QPointF>
 #include <QRawFont>
 
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class PdfFonts;
@@ -62,15 +62,27 @@ class PdfPageContent : public PageTarget
                   bool &charactersKnown);
     static QRectF underline(const QRawFont &font, const QPointF &start, double end);
     double endOf(int face, const QRawFont &font, quint32 lastGlyph, double lastX);
-    // A glyph's width as PdfFonts states it, noting the glyph as used.
-    double glyphWidth(int face, const QRawFont &font, quint32 glyph);
-    void noteCharacter(int face, quint32 glyph, char32_t character);
+    // A glyph's width as PdfFonts states it, noting the glyph as used. Asked for every glyph
+    // drawn: what is known already is answered here.
+    double glyphWidth(int face, const QRawFont &font, quint32 glyph)
+    {
+        const std::vector<double> &widths = notes_[static_cast<std::size_t>(face)].widths;
+        return glyph < widths.size() && widths[glyph] >= 0 ? widths[glyph]
+                                                           : newGlyphWidth(face, font, glyph);
+    }
+    double newGlyphWidth(int face, const QRawFont &font, quint32 glyph);
+    void noteCharacter(int face, quint32 glyph, char32_t character)
+    {
+        const std::vector<char> &noted = notes_[static_cast<std::size_t>(face)].characters;
+        if (glyph >= noted.size() || !noted[glyph])
+            noteNewCharacter(face, glyph, character);
+    }
+    void noteNewCharacter(int face, quint32 glyph, char32_t character);
     void drawPlainLine(const ShapedText &text, const QPointF &origin);
     double appendGlyphs(std::string &out, int face, const QRawFont &font, const quint32 *glyphs,
                         const double *x, std::size_t count);
     void closeShow();
     int faceOf(const QRawFont &font);
-    int lookUpFace(const QRawFont &font);
     void setFont(int face, double size);
     static std::string pathOperators(const QPainterPath &path);
     void endText();
@@ -81,9 +93,7 @@ class PdfPageContent : public PageTarget
     PdfFonts &fonts_;
     const QPaintDevice *device_;
     std::unordered_map<const ShapedText *, Encoded> encoded_;
-    QHash<QRawFont, int> faces_;
-    QRawFont lastFont_; // and its face, looked up last
-    int lastFace_ = -1;
+    std::vector<std::pair<QRawFont, int>> faces_; // each raw font met, with its face
     // What this content has told the shared fonts, by face: they are asked once per glyph.
     struct FaceNotes {
         std::vector<double> widths; // negative where not noted yet
