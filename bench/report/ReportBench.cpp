@@ -266,6 +266,21 @@ void BM_TableCells(benchmark::State &bench)
 }
 BENCHMARK(BM_TableCells)->Unit(benchmark::kMillisecond);
 
+// The same cells written into one text, as a reader of a whole section can.
+void BM_WriteTableCells(benchmark::State &bench)
+{
+    const CrossTable &table = numberSection();
+    QString text;
+    for (auto _ : bench)
+        for (int r = 0; r < table.rowCount(); ++r)
+            for (int c = 0; c < table.columnCount(); ++c) {
+                table.writeCell(r, c, text);
+                benchmark::DoNotOptimize(text.constData());
+            }
+    bench.SetItemsProcessed(bench.iterations() * table.rowCount() * table.columnCount());
+}
+BENCHMARK(BM_WriteTableCells)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
