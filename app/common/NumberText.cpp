@@ -2,14 +2,18 @@
 
 #include <QLocale>
 
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
 #include <string>
+#include <string_view>
 
 namespace numbertext
 {
@@ -67,34 +71,133 @@ double readCLocale(const std::string &ascii, bool &overflow)
     return value;
 }
 
-QString nonFiniteText(double value)
+// Room for "%.*f" of any double: the largest has 309 digits before the point.
+using NumberChars = std::array<char, 400>;
+
+// The program's own names of the values that are not finite.
+std::string_view nonFiniteName(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    return std::isnan(value) ? "NaN" : value > 0 ? "Inf" : "-Inf";
 }
 
-QString withSeparator(const char *begin, const char *end, QChar decimal)
+// to_chars of a value in one of its forms, at the start of `chars`.
+template <typename... Form> std::string_view toChars(NumberChars &chars, double value, Form... form)
 {
-    QString text(end - begin, Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char *c = begin; c != end; ++c)
-        *out++ = *c == '.' ? decimal : QChar::fromLatin1(*c);
-    return text;
+    const char *end = std::to_chars(chars.data(), chars.data() + chars.size(), value, form...).ptr;
+    return {chars.data(), static_cast<std::size_t>(end - chars.data())};
 }
 
-// "%.*f" of a finite value: printf's rounding of the exact binary value, as to_chars rounds it.
-// The largest double has 309 digits before the point.
-struct FixedChars {
-    FixedChars(double value, int decimals)
-        : end(std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                            decimals)
-                  .ptr)
-    {
+// `text` made `size` units long, in its own storage where no other text shares it and it has room.
+QChar *resizedForWriting(QString &text, qsizetype size)
+{
+    if (text.isDetached() && text.capacity() >= size)
+        text.resize(size);
+    else
+        text = QString(size, Qt::Uninitialized);
+    return text.data();
+}
+
+void writeWithSeparator(std::string_view number, QChar decimal, QString &text)
+{
+    QChar *out = resizedForWriting(text, static_cast<qsizetype>(number.size()));
+    for (const char c : number)
+        *out++ = c == '.' ? decimal : QChar::fromLatin1(c);
+}
+
+// 10^0 to 10^17: the decimals formatFixed takes.
+constexpr auto powersOfTen = [] {
+    std::array<std::uint64_t, 18> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t &p : powers) {
+        p = power;
+        power *= 10;
     }
-    char buffer[400];
-    char *end;
-};
+    return powers;
+}();
+
+// Wide enough for a double's 53-bit mantissa times 10^17.
+using WideUnsigned = unsigned __int128;
+
+// Scaled values from here on are left to to_chars: they are rare among results, and below it the
+// rounded value fits the digits written here with room to spare.
+constexpr double wholeNumberLimit = 0x1p53;
+
+// magnitude * 10^decimals, exactly, rounded to a whole number with halves to even, as printf
+// rounds: the magnitude is mantissa * 2^exponent, so the product is an integer shifted.
+std::uint64_t roundedProduct(double magnitude, int decimals)
+{
+    // The binary64 layout: 11 bits of exponent biased by 1023 above 52 bits of fraction.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biasedExponent = static_cast<int>(bits >> 52);
+    // Below 2^-64, subnormal values among them, even 10^17 times the value is far below a half.
+    if (biasedExponent < 1023 - 64)
+        return 0;
+    const std::uint64_t implicitBit = std::uint64_t(1) << 52;
+    const std::uint64_t mantissa = (bits & (implicitBit - 1)) | implicitBit;
+    const int exponent = biasedExponent - 1023 - 52; // magnitude = mantissa * 2^exponent
+    const WideUnsigned product = WideUnsigned(mantissa) * powersOfTen[decimals];
+    if (exponent >= 0) // a whole number already
+        return static_cast<std::uint64_t>(product << exponent);
+    const int shift = -exponent; // at most 116
+    const WideUnsigned units = product >> shift;
+    const WideUnsigned rest = product - (units << shift);
+    const WideUnsigned half = WideUnsigned(1) << (shift - 1);
+    const bool up = rest > half || (rest == half && (units & 1) != 0);
+    return static_cast<std::uint64_t>(units) + (up ? 1 : 0);
+}
+
+// "%.*f" of a finite value whose scaled magnitude is below wholeNumberLimit, written from whole
+// numbers at the end of `chars`: the common case, several times faster than the general
+// conversion. Empty for the values it leaves to that conversion.
+std::string_view scaledFixedChars(double value, int decimals, NumberChars &chars)
+{
+    if (decimals < 0 || decimals >= static_cast<int>(powersOfTen.size()))
+        return {};
+    const double magnitude = std::abs(value);
+    if (!(magnitude * static_cast<double>(powersOfTen[decimals]) < wholeNumberLimit))
+        return {};
+    std::uint64_t units = roundedProduct(magnitude, decimals);
+    // Written backwards: the decimals, the point, the whole part, and printf's sign, which a
+    // negative value keeps even where it rounds to zero.
+    char *const end = chars.data() + chars.size();
+    char *at = end;
+    for (int d = 0; d < decimals; ++d, units /= 10)
+        *--at = static_cast<char>('0' + units % 10);
+    if (decimals > 0)
+        *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (std::signbit(value))
+        *--at = '-';
+    return {at, static_cast<std::size_t>(end - at)};
+}
+
+// "%.*f" of a finite value: printf's rounding of the exact binary value, as to_chars rounds it
+// where the scaled value is too large for whole-number arithmetic.
+std::string_view fixedChars(double value, int decimals, NumberChars &chars)
+{
+    const std::string_view scaled = scaledFixedChars(value, decimals, chars);
+    if (!scaled.empty())
+        return scaled;
+    return toChars(chars, value, std::chars_format::fixed, decimals);
+}
+
+// A number as `finiteChars` writes it into NumberChars, or the name of a non-finite value.
+template <typename FiniteChars>
+void writeNumber(double value, QChar decimal, QString &text, FiniteChars finiteChars)
+{
+    NumberChars chars;
+    writeWithSeparator(std::isfinite(value) ? finiteChars(chars) : nonFiniteName(value), decimal,
+                       text);
+}
+
+void writeFixed(double value, int decimals, QChar decimal, QString &text)
+{
+    writeNumber(value, decimal, text,
+                [&](NumberChars &chars) { return fixedChars(value, decimals, chars); });
+}
 
 QChar initialSeparator()
 {
@@ -152,42 +255,49 @@ QString formatFixed3(double value, QChar decimal)
     return formatFixed(value, 3, decimal);
 }
 
+void writeFixed3(double value, QChar decimal, QString &text)
+{
+    writeFixed(value, 3, decimal, text);
+}
+
 QString formatFixed(double value, int decimals, QChar decimal)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
-    const FixedChars text(value, decimals);
-    return withSeparator(text.buffer, text.end, decimal);
+    QString text;
+    writeFixed(value, decimals, decimal, text);
+    return text;
 }
 
 double roundedFixed3(double value)
 {
     if (!std::isfinite(value))
         return value;
-    const FixedChars text(value, 3);
+    NumberChars chars;
+    const std::string_view text = fixedChars(value, 3, chars);
     double rounded = 0;
-    std::from_chars(text.buffer, text.end, rounded);
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
     return rounded;
 }
 
 QString formatShortest(double value, QChar decimal)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return withSeparator(buffer, result.ptr, decimal);
+    QString text;
+    writeShortest(value, decimal, text);
+    return text;
+}
+
+void writeShortest(double value, QChar decimal, QString &text)
+{
+    writeNumber(value, decimal, text, [&](NumberChars &chars) { return toChars(chars, value); });
 }
 
 QString formatGeneral(double value, QChar decimal)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value);
     constexpr int significantDigits = 15;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, significantDigits);
-    return withSeparator(buffer, result.ptr, decimal);
+    QString text;
+    writeNumber(value, decimal, text, [&](NumberChars &chars) {
+        return toChars(chars, value, std::chars_format::general, significantDigits);
+    });
+    return text;
 }
 
 QChar decimalSeparator()

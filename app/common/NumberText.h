@@ -38,6 +38,11 @@ double roundedFixed3(double value);
 // "NaN", "Inf" and "-Inf" for non-finite values.
 QString formatShortest(double value, QChar decimal);
 
+// What formatFixed3 and formatShortest return, written into `text` in the storage it has where no
+// other text shares it: a caller writing millions of numbers passes one text for all of them.
+void writeFixed3(double value, QChar decimal, QString &text);
+void writeShortest(double value, QChar decimal, QString &text);
+
 // The general conversion of a spreadsheet: at most 15 significant digits (all a double holds
 // reliably), fixed notation for moderate exponents and scientific ("1.5e+20") otherwise, no
 // trailing zeros, with the given separator; "NaN", "Inf" and "-Inf" for non-finite values. So

@@ -1,8 +1,11 @@
 // The report of 100 tables x 50 objects x 10 variables must be prepared in under two seconds; the
 // report of 1000 x 500 x 10 (sections of half a million rows) must show its first page within
-// seconds and export completely.
+// seconds and export completely. Each of its numbers is written as text twice (measured, then
+// drawn or exported), so the number texts and the table cells are timed on their own as well.
+#include "common/NumberText.h"
 #include "report/ReportContentBuilder.h"
 #include "report/ReportEntry.h"
+#include "report/engine/CrossTable.h"
 #include "report/engine/PagePainter.h"
 #include "report/engine/PdfWriter.h"
 #include "report/engine/ReportExporters.h"
@@ -19,8 +22,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -190,6 +196,89 @@ void largeExports(benchmark::internal::Benchmark *b)
         b->Args({int(info.format), 1000, 500, 10});
 }
 BENCHMARK(BM_Export)->Apply(largeExports)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Result numbers of the magnitudes the sections hold: statistics in the hundreds and thousands,
+// and proportions and probabilities below one.
+std::vector<double> resultNumbers(std::size_t count)
+{
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> statistic(-5000, 5000);
+    std::uniform_real_distribution<double> proportion(0, 1);
+    std::vector<double> numbers(count);
+    for (std::size_t i = 0; i < count; ++i)
+        numbers[i] = i % 2 ? statistic(random) : proportion(random);
+    return numbers;
+}
+
+void BM_FormatFixed3(benchmark::State &bench)
+{
+    const std::vector<double> numbers = resultNumbers(4096);
+    for (auto _ : bench)
+        for (const double number : numbers)
+            benchmark::DoNotOptimize(numbertext::formatFixed3(number, u','));
+    bench.SetItemsProcessed(bench.iterations() * std::int64_t(numbers.size()));
+}
+BENCHMARK(BM_FormatFixed3);
+
+void BM_FormatShortest(benchmark::State &bench)
+{
+    const std::vector<double> numbers = resultNumbers(4096);
+    for (auto _ : bench)
+        for (const double number : numbers)
+            benchmark::DoNotOptimize(numbertext::formatShortest(number, u','));
+    bench.SetItemsProcessed(bench.iterations() * std::int64_t(numbers.size()));
+}
+BENCHMARK(BM_FormatShortest);
+
+// A section of 100,000 rows: nine three-decimal columns and one shortest, as the layout reads it.
+const CrossTable &numberSection()
+{
+    static const CrossTable table = [] {
+        constexpr int rows = 100000;
+        constexpr int columns = 10;
+        CrossTable made(u',');
+        for (int c = 0; c < columns; ++c)
+            made.addColumn(QString::number(c));
+        QStringList labels;
+        for (int r = 0; r < rows; ++r)
+            labels << QString::number(r);
+        made.appendDistinctRows(labels);
+        const std::vector<double> numbers = resultNumbers(std::size_t(rows) * columns);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                made.put(r, c, numbers[std::size_t(r) * columns + c],
+                         c + 1 == columns ? CrossTable::NumberForm::Shortest
+                                          : CrossTable::NumberForm::Fixed3);
+        return made;
+    }();
+    return table;
+}
+
+void BM_TableCells(benchmark::State &bench)
+{
+    const CrossTable &table = numberSection();
+    for (auto _ : bench)
+        for (int r = 0; r < table.rowCount(); ++r)
+            for (int c = 0; c < table.columnCount(); ++c)
+                benchmark::DoNotOptimize(table.cell(r, c));
+    bench.SetItemsProcessed(bench.iterations() * table.rowCount() * table.columnCount());
+}
+BENCHMARK(BM_TableCells)->Unit(benchmark::kMillisecond);
+
+// The same cells written into one text, as a reader of a whole section can.
+void BM_WriteTableCells(benchmark::State &bench)
+{
+    const CrossTable &table = numberSection();
+    QString text;
+    for (auto _ : bench)
+        for (int r = 0; r < table.rowCount(); ++r)
+            for (int c = 0; c < table.columnCount(); ++c) {
+                table.writeCell(r, c, text);
+                benchmark::DoNotOptimize(text.constData());
+            }
+    bench.SetItemsProcessed(bench.iterations() * table.rowCount() * table.columnCount());
+}
+BENCHMARK(BM_WriteTableCells)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -48,7 +48,9 @@ void CrossTable::put(int row, int column, double number, NumberForm form)
     const std::size_t cell = at(row, column);
     const CellKind kind = form == NumberForm::Fixed3 ? CellKind::Fixed3 : CellKind::Shortest;
     if (kinds_[cell] != CellKind::Empty) {
-        put(row, column, numberText(number, kind));
+        QString text;
+        writeNumber(number, kind, text);
+        put(row, column, text);
         return;
     }
     kinds_[cell] = kind;
@@ -68,14 +70,23 @@ void CrossTable::put(int row, int column, const QString &text)
 
 QString CrossTable::cell(int row, int column) const
 {
+    QString text;
+    writeCell(row, column, text);
+    return text;
+}
+
+void CrossTable::writeCell(int row, int column, QString &text) const
+{
     const std::size_t cell = at(row, column);
     switch (kinds_[cell]) {
     case CellKind::Text:
-        return texts_[cell];
+        text = texts_[cell];
+        return;
     case CellKind::Empty:
-        return {};
+        text = QString();
+        return;
     default:
-        return numberText(numbers_[cell], kinds_[cell]);
+        writeNumber(numbers_[cell], kinds_[cell], text);
     }
 }
 
@@ -139,10 +150,12 @@ void CrossTable::indexRows()
     }
 }
 
-QString CrossTable::numberText(double number, CellKind kind) const
+void CrossTable::writeNumber(double number, CellKind kind, QString &text) const
 {
-    return kind == CellKind::Fixed3 ? numbertext::formatFixed3(number, decimal_)
-                                    : numbertext::formatShortest(number, decimal_);
+    if (kind == CellKind::Fixed3)
+        numbertext::writeFixed3(number, decimal_, text);
+    else
+        numbertext::writeShortest(number, decimal_, text);
 }
 
 void CrossTable::storeText(std::size_t cell, QString text)

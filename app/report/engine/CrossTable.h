@@ -45,6 +45,10 @@ class CrossTable
     }
     // The cell's text; empty where nothing was added.
     QString cell(int row, int column) const;
+    // The same written into `text`, a number in the storage `text` has where no other text shares
+    // it: a reader of millions of cells passes one text for all of them. An empty cell leaves the
+    // text null and a text cell shares the table's text, as cell() returns them.
+    void writeCell(int row, int column, QString &text) const;
 
     // For a table read back from a saved report: a row of texts, as many as there are columns.
     void appendRow(const QString &label, const std::vector<QString> &cells);
@@ -61,7 +65,7 @@ class CrossTable
     void widen(std::size_t columns);
     void resizeCells();
     void indexRows();
-    QString numberText(double number, CellKind kind) const;
+    void writeNumber(double number, CellKind kind, QString &text) const;
     void storeText(std::size_t cell, QString text);
 
     QChar decimal_ = u'.';

@@ -1,6 +1,12 @@
 #include "CrossTable.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 TEST(CrossTable, KeepsFirstSeenOrderAndJoinsRepeatedCells)
 {
@@ -67,4 +73,71 @@ TEST(CrossTable, RowsAppendedWithoutLookupAreFoundByLaterAdds)
     EXPECT_EQ(t.cell(1, x), "2.5 / more");
     EXPECT_EQ(t.cell(0, 1), "1");
     EXPECT_EQ(t.rowLabel(3), "d");
+}
+
+// One column of every kind of cell under a comma, and what cell() returns for each.
+class CellKinds : public ::testing::Test
+{
+  protected:
+    enum Row { Empty, Text, Fixed, NegativeZero, Large, Shortest, NotANumber, Infinite, Joined };
+
+    void SetUp() override
+    {
+        table.addColumn("value");
+        for (int row = Empty; row <= Joined; ++row)
+            table.addRow(QString::number(row));
+        const auto fixed3 = CrossTable::NumberForm::Fixed3;
+        const auto shortest = CrossTable::NumberForm::Shortest;
+        table.put(Text, 0, QString("κείμενο")); // in storage of its own, as read from a file
+        table.put(Fixed, 0, 0.0625, fixed3);
+        table.put(NegativeZero, 0, -1e-4, fixed3);
+        table.put(Large, 0, -1e15, fixed3);
+        table.put(Shortest, 0, 0.1, shortest);
+        table.put(NotANumber, 0, std::numeric_limits<double>::quiet_NaN(), fixed3);
+        table.put(Infinite, 0, -INFINITY, shortest);
+        table.put(Joined, 0, 2.5, shortest);
+        table.put(Joined, 0, 1.0005, fixed3);
+    }
+
+    CrossTable table{u','};
+    const std::vector<QString> expected{QString(),
+                                        QStringLiteral("κείμενο"),
+                                        "0,062",
+                                        "-0,000",
+                                        "-1000000000000000,000",
+                                        "0,1",
+                                        "NaN",
+                                        "-Inf",
+                                        "2,5 / 1,000"};
+};
+
+// The cells are read twice over into one text, so that each kind follows each other kind, a
+// number after a text cell among them: writing it must not reach the table's own text.
+TEST_F(CellKinds, WritingCellsIntoOneTextGivesWhatCellReturns)
+{
+    QString text;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int row = Empty; row <= Joined; ++row) {
+            const QString &cell = expected[std::size_t(row)];
+            table.writeCell(row, 0, text);
+            EXPECT_EQ(text, cell) << "row " << row;
+            EXPECT_EQ(text.isNull(), cell.isNull()) << "row " << row;
+            EXPECT_EQ(table.cell(row, 0), cell) << "row " << row;
+            EXPECT_EQ(table.cell(row, 0).isNull(), cell.isNull()) << "row " << row;
+        }
+}
+
+TEST_F(CellKinds, ANumberIsWrittenInTheTextsOwnStorageAndNeverIntoASharedOne)
+{
+    QString text;
+    text.reserve(32);
+    const QChar *storage = text.constData();
+    table.writeCell(Fixed, 0, text);
+    EXPECT_EQ(text, "0,062");
+    EXPECT_EQ(text.constData(), storage) << "the text's own storage is reused";
+
+    const QString kept = text;
+    table.writeCell(Shortest, 0, text);
+    EXPECT_EQ(text, "0,1");
+    EXPECT_EQ(kept, "0,062") << "a text sharing the storage keeps its value";
 }
