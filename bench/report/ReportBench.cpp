@@ -156,7 +156,9 @@ void BM_PdfPages(benchmark::State &bench)
         exporters::Progress progress(unwatched, pages, QStringLiteral("pages.pdf"));
         if (own) {
             PdfWriter writer(out, report.setup(), [&progress] { progress.fail(); });
-            writer.writePages(pages, [&report](int page) { return report.pageItems(page); });
+            writer.writePages(pages, [&report](int page, std::vector<PageItem> &items) {
+                return report.fillPageItems(page, items);
+            });
             writer.finish(QStringLiteral("pages"));
         } else {
             QPdfWriter writer(&out);

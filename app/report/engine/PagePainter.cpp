@@ -33,7 +33,7 @@ PagePainter::PagePainter(const QPaintDevice *device)
 
 PagePainter::PagePainter(const QPainter &painter) : PagePainter(painter.device()) {}
 
-void PagePainter::paint(PageTarget &target, const std::vector<PageItem> &items,
+void PagePainter::paint(PageTarget &target, std::span<const PageItem> items,
                         const std::optional<ItemKey> &highlight) const
 {
     // Backgrounds first, then every frame as one path, then the texts: a page of cells is a few
@@ -58,7 +58,7 @@ void PagePainter::paint(PageTarget &target, const std::vector<PageItem> &items,
         paintText(target, item);
 }
 
-void PagePainter::paint(QPainter &painter, const std::vector<PageItem> &items,
+void PagePainter::paint(QPainter &painter, std::span<const PageItem> items,
                         const std::optional<ItemKey> &highlight) const
 {
     painter.save();

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 class PageTarget;
@@ -28,9 +29,9 @@ class PagePainter
     explicit PagePainter(const QPainter &painter);
 
     // highlight, when given, is drawn marked (a found text).
-    void paint(PageTarget &target, const std::vector<PageItem> &items,
+    void paint(PageTarget &target, std::span<const PageItem> items,
                const std::optional<ItemKey> &highlight = std::nullopt) const;
-    void paint(QPainter &painter, const std::vector<PageItem> &items,
+    void paint(QPainter &painter, std::span<const PageItem> items,
                const std::optional<ItemKey> &highlight = std::nullopt) const;
     // The font of each role, sized for the device.
     const std::array<QFont, 6> &fonts() const { return fonts_; }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -98,8 +99,18 @@ void parallelInOrder(int count, const InOrderPlan &plan,
         }
     };
     std::vector<std::jthread> threads;
-    for (int worker = 0; worker < workers; ++worker)
-        threads.emplace_back(work, worker);
+    try {
+        for (int worker = 0; worker < workers; ++worker)
+            threads.emplace_back(work, worker);
+    } catch (const std::system_error &) {
+        // Each worker owns its share of the pieces, so all of them or none: with no thread to
+        // spare the caller makes every piece itself, as worker 0.
+        exchange.stop();
+        threads.clear();
+        for (int index = 0; index < count; ++index)
+            take(index, make(0, index));
+        return;
+    }
     try {
         for (int index = 0; index < count; ++index) {
             std::optional<std::string> piece = exchange.take(index);

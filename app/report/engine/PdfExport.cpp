@@ -34,7 +34,10 @@ void writePdf(const PreparedReport &report, QIODevice &out, Progress &progress)
 {
     PdfWriter writer(out, report.setup(), [&progress] { progress.fail(); });
     writer.writePages(
-        report.pageCount(), [&report](int page) { return report.pageItems(page); },
+        report.pageCount(),
+        [&report](int page, std::vector<PageItem> &items) {
+            return report.fillPageItems(page, items);
+        },
         [&progress] { progress.advance(); });
     writer.finish(titleOf(report));
 }

@@ -3,12 +3,10 @@
 #include "Deflater.h"
 #include "PagePainter.h"
 #include "ParallelInOrder.h"
+#include "ParallelParts.h"
 #include "PdfPageContent.h"
 
 #include <QDateTime>
-
-#include <algorithm>
-#include <thread>
 
 namespace
 {
@@ -20,7 +18,6 @@ constexpr int shapingResolution = 1200;
 // texts; enough pages are made ahead to ride out a busy machine, about a megabyte of them.
 constexpr int pagesInARun = 8;
 constexpr int pagesAhead = 64;
-constexpr unsigned mostLanes = 4;
 
 // A device that is only a resolution, for shaping.
 QImage resolutionDevice()
@@ -41,6 +38,7 @@ struct PdfWriter::Lane {
     PagePainter painter;
     PdfPageContent content;
     Deflater deflater;
+    std::vector<PageItem> items; // of the page drawn last, their texts written over for the next
 };
 
 PdfWriter::PdfWriter(QIODevice &out, const PageSetup &setup, std::function<void()> writeFailed)
@@ -48,8 +46,7 @@ PdfWriter::PdfWriter(QIODevice &out, const PageSetup &setup, std::function<void(
       resources_(file_.reserve()), shapingDevice_(resolutionDevice()), fonts_(file_),
       paper_(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF()).fullRectPoints())
 {
-    const unsigned lanes = std::clamp(std::thread::hardware_concurrency(), 1U, mostLanes);
-    for (unsigned i = 0; i < lanes; ++i)
+    for (int lane = 0; lane < reportWorkers(); ++lane)
         lanes_.push_back(std::make_unique<Lane>(fonts_, &shapingDevice_));
     // The report's own faces first, so that they are named alike whichever thread meets them.
     for (const QFont &font : lanes_.front()->painter.fonts())
@@ -58,14 +55,16 @@ PdfWriter::PdfWriter(QIODevice &out, const PageSetup &setup, std::function<void(
 
 PdfWriter::~PdfWriter() = default;
 
-void PdfWriter::writePages(int count, const std::function<std::vector<PageItem>(int page)> &itemsOf,
+void PdfWriter::writePages(int count, const ItemFilling &fillItems,
                            const std::function<void()> &pageWritten)
 {
     const InOrderPlan plan{static_cast<int>(lanes_.size()), pagesInARun, pagesAhead};
     parallelInOrder(
         count, plan,
-        [&](int lane, int page) {
-            return drawPage(*lanes_[static_cast<std::size_t>(lane)], itemsOf(page));
+        [&](int laneIndex, int page) {
+            Lane &lane = *lanes_[static_cast<std::size_t>(laneIndex)];
+            const std::size_t items = fillItems(page, lane.items);
+            return drawPage(lane, std::span(lane.items.data(), items));
         },
         [&](int, const std::string &deflated) {
             writePage(deflated);
@@ -74,7 +73,7 @@ void PdfWriter::writePages(int count, const std::function<std::vector<PageItem>(
         });
 }
 
-std::string PdfWriter::drawPage(Lane &lane, const std::vector<PageItem> &items) const
+std::string PdfWriter::drawPage(Lane &lane, std::span<const PageItem> items) const
 {
     lane.content.beginPage(paper_.height());
     lane.painter.paint(lane.content, items);

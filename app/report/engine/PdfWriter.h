@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,16 +26,19 @@ class PdfWriter
     PdfWriter(QIODevice &out, const PageSetup &setup, std::function<void()> writeFailed);
     ~PdfWriter();
 
-    // Adds `count` pages. itemsOf(page), for page 0 to count - 1, is called on the drawing
-    // threads, several at a time; pageWritten, when given, on the caller's thread after each page.
-    void writePages(int count, const std::function<std::vector<PageItem>(int page)> &itemsOf,
+    // Adds `count` pages. fillItems(page, items), for page 0 to count - 1, is called on the
+    // drawing threads, several at a time: it writes the page's items into the first elements of
+    // a vector kept from page to page (as PreparedReport::fillPageItems) and returns how many.
+    // pageWritten, when given, is called on the caller's thread after each page.
+    using ItemFilling = std::function<std::size_t(int page, std::vector<PageItem> &items)>;
+    void writePages(int count, const ItemFilling &fillItems,
                     const std::function<void()> &pageWritten = {});
     // The rest of the file; title goes into its information, the creator is Vistrel.
     void finish(const QString &title);
 
   private:
     struct Lane;
-    std::string drawPage(Lane &lane, const std::vector<PageItem> &items) const;
+    std::string drawPage(Lane &lane, std::span<const PageItem> items) const;
     void writePage(const std::string &deflated);
 
     PdfFile file_;

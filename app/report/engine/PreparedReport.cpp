@@ -15,18 +15,26 @@ PreparedReport PreparedReport::withoutPages(ReportContent content)
 
 std::vector<PageItem> PreparedReport::pageItems(int page) const
 {
-    std::vector<PageItem> items = layout_.items(content_, page);
+    std::vector<PageItem> items;
+    items.resize(fillPageItems(page, items));
+    return items;
+}
+
+std::size_t PreparedReport::fillPageItems(int page, std::vector<PageItem> &items) const
+{
+    const std::size_t count = layout_.fillItems(content_, page, items);
     const auto edits = edits_.find(page);
     if (edits == edits_.end())
-        return items;
-    for (PageItem &item : items) {
+        return count;
+    for (std::size_t i = 0; i < count; ++i) {
+        PageItem &item = items[i];
         const auto edited = edits->second.constFind(item.key);
         if (edited != edits->second.constEnd()) {
             item.text = edited.value();
             item.edited = true;
         }
     }
-    return items;
+    return count;
 }
 
 QString PreparedReport::text(const ItemKey &key) const

@@ -30,6 +30,9 @@ class PreparedReport
 
     // The texts of one page, edits included.
     std::vector<PageItem> pageItems(int page) const;
+    // The same into the first elements of `items`, reusing their texts (ReportLayout::fillItems);
+    // returns how many.
+    std::size_t fillPageItems(int page, std::vector<PageItem> &items) const;
 
     // A text of the report as its home page shows it (the first page where it appears), edits
     // included: what the exports that hold each text once (tables, text files) write.

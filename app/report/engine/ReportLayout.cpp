@@ -1,8 +1,10 @@
 #include "ReportLayout.h"
 
+#include "ParallelParts.h"
 #include "TextMeasure.h"
 
 #include <algorithm>
+#include <memory>
 
 using namespace reportstyle;
 
@@ -10,6 +12,8 @@ namespace
 {
 
 constexpr int rowsBetweenChecks = 4096;
+// Below this many cells a table is measured faster than threads start.
+constexpr double cellsWorthThreads = 50000;
 constexpr double gaps = 2 * cellGap;
 constexpr double slack = 1; // beside a text's width, against rounding on the output device
 
@@ -134,6 +138,42 @@ ReportLayout ReportLayout::compute(const ReportContent &content, const PageSetup
     return layout;
 }
 
+void ReportLayout::measureCells(const CrossTable &table, double columnLimit, TextMeasure &measure,
+                                const std::function<bool()> &keepGoing,
+                                std::vector<double> &columnWidths, std::vector<char> &wraps)
+{
+    const int rows = table.rowCount();
+    const int columns = table.columnCount();
+    const int parts = (rows + rowsBetweenChecks - 1) / rowsBetweenChecks;
+    const bool large = double(rows) * columns >= cellsWorthThreads;
+    const int workers = large ? reportWorkers() : 1;
+    // Each thread widens columns of its own and measures with its own cache of advances; the
+    // widest of each column is the same whichever thread met it. Rows are each one thread's.
+    std::vector<std::vector<double>> widths(static_cast<std::size_t>(workers), columnWidths);
+    std::vector<std::unique_ptr<TextMeasure>> measures(static_cast<std::size_t>(workers));
+    parallelParts(parts, workers, [&](int worker, int part) {
+        if (worker == 0)
+            checkKeepGoing(keepGoing);
+        auto &own = measures[static_cast<std::size_t>(worker)];
+        if (worker > 0 && !own)
+            own = std::make_unique<TextMeasure>();
+        TextMeasure &m = worker == 0 ? measure : *own;
+        std::vector<double> &widest = widths[static_cast<std::size_t>(worker)];
+        QString text;
+        const int end = std::min(rows, (part + 1) * rowsBetweenChecks);
+        for (int r = part * rowsBetweenChecks; r < end; ++r)
+            for (int c = 0; c < columns; ++c) {
+                table.writeCell(r, c, text);
+                const double w = m.width(ItemRole::Cell, text) + gaps + slack;
+                wraps[r] |= w > columnLimit;
+                widest[c] = std::max(widest[c], w);
+            }
+    });
+    for (const std::vector<double> &widest : widths)
+        for (int c = 0; c < columns; ++c)
+            columnWidths[c] = std::max(columnWidths[c], widest[c]);
+}
+
 ReportLayout::SectionGeometry
 ReportLayout::measureSection(const ReportSection &section, TextMeasure &measure,
                              const std::function<bool()> &keepGoing) const
@@ -166,16 +206,9 @@ ReportLayout::measureSection(const ReportSection &section, TextMeasure &measure,
         g.columnWidths[c] = std::max(g.columnWidths[c], headerWidths[c]);
     }
     std::vector<char> wraps(static_cast<std::size_t>(rows), 0);
-    for (int r = 0; r < rows; ++r) {
-        if (r % rowsBetweenChecks == 0)
-            checkKeepGoing(keepGoing);
+    for (int r = 0; r < rows; ++r)
         wraps[r] = labelWidths[r] > labelLimit;
-        for (int c = 0; c < columns; ++c) {
-            const double w = measure.width(ItemRole::Cell, table.cell(r, c)) + gaps + slack;
-            wraps[r] |= w > columnLimit;
-            g.columnWidths[c] = std::max(g.columnWidths[c], w);
-        }
-    }
+    measureCells(table, columnLimit, measure, keepGoing, g.columnWidths, wraps);
     for (double &w : g.columnWidths)
         w = std::min(w, columnLimit);
 
@@ -218,38 +251,72 @@ ReportLayout::measureSection(const ReportSection &section, TextMeasure &measure,
     return g;
 }
 
+// Writes items over the elements of a vector, one after the other, growing it when full.
+class ReportLayout::ItemFiller
+{
+  public:
+    explicit ItemFiller(std::vector<PageItem> &items) : items_(items) {}
+
+    std::size_t count() const { return count_; }
+    PageItem &next(const ItemKey &key, const QRectF &rect)
+    {
+        if (count_ == items_.size())
+            items_.emplace_back();
+        PageItem &item = items_[count_++];
+        item.key = key;
+        item.rect = rect;
+        item.edited = false;
+        return item;
+    }
+    void add(const ItemKey &key, const QRectF &rect, const QString &text)
+    {
+        next(key, rect).text = text;
+    }
+
+  private:
+    std::vector<PageItem> &items_;
+    std::size_t count_ = 0;
+};
+
 std::vector<PageItem> ReportLayout::items(const ReportContent &content, int page) const
 {
     std::vector<PageItem> items;
+    items.resize(fillItems(content, page, items));
+    return items;
+}
+
+std::size_t ReportLayout::fillItems(const ReportContent &content, int page,
+                                    std::vector<PageItem> &items) const
+{
+    ItemFiller filler(items);
     if (page < 0 || page >= pageCount())
-        return items;
+        return 0;
     for (const PageBlock &block : pages_[static_cast<std::size_t>(page)]) {
         switch (block.kind) {
         case BlockKind::Title:
-            items.push_back(
-                {{ItemRole::Title}, titleRect_.translated(0, block.top), content.title});
+            filler.add({ItemRole::Title}, titleRect_.translated(0, block.top), content.title);
             break;
         case BlockKind::Caption: {
             const auto &section = content.sections[static_cast<std::size_t>(block.section)];
             const QRectF rect(content_.left(), block.top, content_.width(),
                               sections_[static_cast<std::size_t>(block.section)].captionHeight);
-            items.push_back({{ItemRole::Caption, block.section}, rect, section.caption});
+            filler.add({ItemRole::Caption, block.section}, rect, section.caption);
             break;
         }
         case BlockKind::Table:
             appendTableItems(content.sections[static_cast<std::size_t>(block.section)],
-                             block.section, block, items);
+                             block.section, block, filler);
             break;
         }
     }
     const QRectF footer(content_.left(), content_.bottom() - footerHeight_, content_.width(),
                         footerHeight_);
-    items.push_back({{ItemRole::Footer}, footer, QStringLiteral("-%1-").arg(page + 1)});
-    return items;
+    filler.add({ItemRole::Footer}, footer, QStringLiteral("-%1-").arg(page + 1));
+    return filler.count();
 }
 
 void ReportLayout::appendTableItems(const ReportSection &section, int s, const PageBlock &block,
-                                    std::vector<PageItem> &items) const
+                                    ItemFiller &items) const
 {
     const SectionGeometry &g = sections_[static_cast<std::size_t>(s)];
     const TableSlice &slice = g.slices[static_cast<std::size_t>(block.slice)];
@@ -258,21 +325,20 @@ void ReportLayout::appendTableItems(const ReportSection &section, int s, const P
     double y = block.top;
     double x = left + g.rowLabelWidth;
     for (int c = slice.firstColumn; c < slice.endColumn; ++c) {
-        items.push_back({{ItemRole::ColumnLabel, s, -1, c},
-                         QRectF(x, y, g.columnWidths[c], g.headerHeight),
-                         table.columnLabel(c)});
+        items.add({ItemRole::ColumnLabel, s, -1, c},
+                  QRectF(x, y, g.columnWidths[c], g.headerHeight), table.columnLabel(c));
         x += g.columnWidths[c];
     }
     y += g.headerHeight;
     for (int r = block.firstRow; r < block.endRow; ++r) {
         const double h = g.rowHeights[r];
-        items.push_back({{ItemRole::RowLabel, s, r, -1},
-                         QRectF(left, y, g.rowLabelWidth, h),
-                         table.rowLabel(r)});
+        items.add({ItemRole::RowLabel, s, r, -1}, QRectF(left, y, g.rowLabelWidth, h),
+                  table.rowLabel(r));
         x = left + g.rowLabelWidth;
         for (int c = slice.firstColumn; c < slice.endColumn; ++c) {
-            items.push_back(
-                {{ItemRole::Cell, s, r, c}, QRectF(x, y, g.columnWidths[c], h), table.cell(r, c)});
+            table.writeCell(r, c,
+                            items.next({ItemRole::Cell, s, r, c}, QRectF(x, y, g.columnWidths[c], h))
+                                .text);
             x += g.columnWidths[c];
         }
         y += h;

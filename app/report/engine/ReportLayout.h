@@ -34,6 +34,11 @@ class ReportLayout
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // The texts of one page, as laid out (edits are applied by the prepared report).
     std::vector<PageItem> items(const ReportContent &content, int page) const;
+    // The same into the first elements of `items`, which grows as needed; returns how many.
+    // The texts of the elements are written over, so that a caller drawing page after page
+    // reuses them rather than allots a text for each cell of each page.
+    std::size_t fillItems(const ReportContent &content, int page,
+                          std::vector<PageItem> &items) const;
     // The page that shows a section's caption.
     int sectionPage(int section) const { return captionPages_[static_cast<std::size_t>(section)]; }
     // The page where a text first appears: for a label repeated on several pages the first of
@@ -80,10 +85,14 @@ class ReportLayout
     };
     class Paginator;
 
+    static void measureCells(const CrossTable &table, double columnLimit, TextMeasure &measure,
+                             const std::function<bool()> &keepGoing,
+                             std::vector<double> &columnWidths, std::vector<char> &wraps);
     SectionGeometry measureSection(const ReportSection &section, TextMeasure &measure,
                                    const std::function<bool()> &keepGoing) const;
+    class ItemFiller;
     void appendTableItems(const ReportSection &section, int sectionIndex, const PageBlock &block,
-                          std::vector<PageItem> &items) const;
+                          ItemFiller &items) const;
     const TablePlacement *placementOf(int section, int row, int column) const;
 
     PageSetup setup_;

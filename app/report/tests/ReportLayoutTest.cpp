@@ -184,3 +184,44 @@ TEST_F(ReportLayoutTest, AnotherPageSetupLaysTheReportOutAgain)
     EXPECT_GT(report.pageItems(0).front().rect.width(), 0);
     EXPECT_NEAR(report.setup().pageSize().width(), 297 * PageSetup::pixelsPerMm, 0.5);
 }
+
+// A large table is measured in parts on several threads: its columns are still as wide as their
+// widest cell and its rows wrap wherever that cell stands, and stopping stops every part.
+TEST_F(ReportLayoutTest, ALargeTableIsMeasuredAsAWhole)
+{
+    const int rows = 30000;
+    const QString wide = QStringLiteral("88888888.888");
+    const QString tooLong = QString(400, u'7');
+    ReportContent large;
+    ReportSection section{QStringLiteral("Large"), {}, false};
+    for (int r = 0; r < rows; ++r) {
+        const QString label = QStringLiteral("r%1").arg(r);
+        section.table.add(label, QStringLiteral("c0"), r == rows - 1 ? wide : QStringLiteral("1"));
+        section.table.add(label, QStringLiteral("c1"), r == 12345 ? tooLong : QStringLiteral("1"));
+    }
+    large.sections.push_back(section);
+
+    ReportContent small;
+    small.sections.push_back({QStringLiteral("Small"), {}, false});
+    small.sections[0].table.add(QStringLiteral("r0"), QStringLiteral("c0"), wide);
+    small.sections[0].table.add(QStringLiteral("r12345"), QStringLiteral("c1"), tooLong);
+
+    const auto rectOf = [](const PreparedReport &report, const QString &text) {
+        for (int p = 0; p < report.pageCount(); ++p)
+            for (const PageItem &item : report.pageItems(p))
+                if (item.key.role == ItemRole::Cell && item.text == text)
+                    return item.rect;
+        return QRectF();
+    };
+    const PreparedReport measured(large, PageSetup{});
+    const PreparedReport expected(small, PageSetup{});
+    for (const QString &text : {wide, tooLong}) {
+        EXPECT_EQ(rectOf(measured, text).width(), rectOf(expected, text).width());
+        EXPECT_EQ(rectOf(measured, text).height(), rectOf(expected, text).height());
+    }
+
+    int asked = 0;
+    EXPECT_THROW(PreparedReport(large, PageSetup{}, [&asked] { return ++asked < 3; }),
+                 LayoutCancelled);
+    EXPECT_EQ(asked, 3);
+}

@@ -156,14 +156,18 @@ TEST(PdfWriter, EveryKindOfTextReadsBack)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     PdfWriter writer(file, PageSetup{}, [] { FAIL() << "write failed"; });
-    writer.writePages(int(cases.size()), [&](int page) {
-        return std::vector<PageItem>{cases[std::size_t(page)].item};
+    writer.writePages(int(cases.size()), [&](int page, std::vector<PageItem> &items) {
+        items.assign(1, cases[std::size_t(page)].item);
+        return items.size();
     });
     // More pages than are made ahead at once, so that the drawing threads wait for the writer.
     const int morePages = 150;
-    writer.writePages(morePages, [](int page) {
-        return std::vector<PageItem>{PageItem{
-            {ItemRole::Footer}, {100, 1000, 100, 20}, QStringLiteral("-%1-").arg(page + 1), false}};
+    writer.writePages(morePages, [](int page, std::vector<PageItem> &items) {
+        items.assign(1, PageItem{{ItemRole::Footer},
+                                 {100, 1000, 100, 20},
+                                 QStringLiteral("-%1-").arg(page + 1),
+                                 false});
+        return items.size();
     });
     writer.finish(QStringLiteral("Κείμενα"));
     file.close();
