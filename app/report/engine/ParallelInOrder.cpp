@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -12,38 +13,66 @@
 namespace
 {
 
+// Waking a thread costs about as much as making a small piece, so each side sleeps until there is
+// a batch of work for it: a waiting maker until room for `batch` more pieces is free, the taker
+// until `batch` pieces from the one it needs are made. batch + batch <= window, so neither can
+// wait on the other.
 class Exchange
 {
   public:
-    explicit Exchange(int window) : slots_(static_cast<std::size_t>(window)) {}
+    Exchange(int count, int window, int batch)
+        : slots_(static_cast<std::size_t>(window)), count_(count), batch_(batch)
+    {
+    }
 
     // Waits until the piece may be made; false once the work has stopped.
     bool mayMake(int index)
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || index < taken_ + window(); });
+        if (!stopped_ && index >= taken_ + window()) {
+            const int needed = index + batch_ - window(); // pieces taken
+            while (!stopped_ && taken_ < needed) {
+                makersNeed_ = std::min(makersNeed_, needed);
+                roomMade_.wait(lock);
+            }
+        }
         return !stopped_;
     }
     void put(int index, std::string piece)
     {
+        bool wake = false;
         {
             const std::lock_guard lock(mutex_);
             slot(index) = std::move(piece);
+            wake = index == takerNeeds_ || index == takerAlsoNeeds_;
         }
-        changed_.notify_all();
+        if (wake)
+            pieceMade_.notify_one();
     }
     // The piece, once made; nothing once the work has stopped on a worker's failure.
     std::optional<std::string> take(int index)
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || slot(index).has_value(); });
+        if (!stopped_ && !slot(index)) {
+            const int last = std::min(index + batch_, count_) - 1;
+            while (!stopped_ && !(slot(index) && slot(last))) {
+                takerNeeds_ = index;
+                takerAlsoNeeds_ = last;
+                pieceMade_.wait(lock);
+            }
+            takerNeeds_ = takerAlsoNeeds_ = -1;
+        }
         if (failure_)
             return std::nullopt;
         std::optional<std::string> piece = std::move(slot(index));
         slot(index).reset();
         ++taken_;
+        const bool wake = taken_ >= makersNeed_;
+        if (wake)
+            makersNeed_ = std::numeric_limits<int>::max();
         lock.unlock();
-        changed_.notify_all();
+        if (wake)
+            roomMade_.notify_all();
         return piece;
     }
     void stop(std::exception_ptr failure = nullptr)
@@ -54,7 +83,8 @@ class Exchange
                 failure_ = failure;
             stopped_ = true;
         }
-        changed_.notify_all();
+        roomMade_.notify_all();
+        pieceMade_.notify_all();
     }
     std::exception_ptr failure()
     {
@@ -70,9 +100,15 @@ class Exchange
     }
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable roomMade_;
+    std::condition_variable pieceMade_;
     std::vector<std::optional<std::string>> slots_;
+    const int count_;
+    const int batch_;
     int taken_ = 0;
+    int makersNeed_ = std::numeric_limits<int>::max(); // pieces taken before a maker goes on
+    int takerNeeds_ = -1;
+    int takerAlsoNeeds_ = -1;
     bool stopped_ = false;
     std::exception_ptr failure_;
 };
@@ -85,7 +121,8 @@ void parallelInOrder(int count, const InOrderPlan &plan,
 {
     const int workers = std::max(1, plan.workers);
     const int run = std::max(1, plan.run);
-    Exchange exchange(std::max(plan.window, 1));
+    const int window = std::max(plan.window, 1);
+    Exchange exchange(count, window, std::max(1, std::min(run, window / 2)));
     const auto work = [&](int worker) {
         try {
             for (int first = worker * run; first < count; first += workers * run)

@@ -308,18 +308,22 @@ QRectF PdfPageContent::underline(const QRawFont &font, const QPointF &start, dou
 double PdfPageContent::appendGlyphs(std::string &out, int face, const QRawFont &font,
                                     const quint32 *glyphs, const double *x, std::size_t count)
 {
+    // Multiplications rather than divisions: the pen is carried from glyph to glyph, and a
+    // division in that chain made this the slowest loop of a long report.
     const double size = font.pixelSize();
+    const double toThousandths = 1000 / size;
+    const double fromThousandths = size / 1000;
     double pen = x[0];
     std::size_t from = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double adjustment = (pen - x[i]) * 1000 / size;
+        const double adjustment = (pen - x[i]) * toThousandths;
         if (std::abs(adjustment) >= placementTolerance) {
             pdf::appendCodes(out, glyphs + from, glyphs + i);
             pdf::appendNumber(out, adjustment, 1);
             from = i;
             pen = x[i];
         }
-        pen += glyphWidth(face, font, glyphs[i]) * size / 1000;
+        pen += glyphWidth(face, font, glyphs[i]) * fromThousandths;
     }
     pdf::appendCodes(out, glyphs + from, glyphs + count);
     return pen;

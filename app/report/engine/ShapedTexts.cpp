@@ -36,6 +36,16 @@ bool shapesAlone(char16_t unit)
     return unit >= 0x20 && unit < plainEnd && !(unit >= 0x0300 && unit < 0x0370);
 }
 
+// QRectF(QPointF(), room).contains(bounds), asked for every cell of a report: spelled out for
+// the usual sizes, left to Qt for the empty and negative ones.
+bool holds(const QSizeF &room, const QRectF &bounds)
+{
+    if (room.width() <= 0 || room.height() <= 0 || bounds.width() <= 0 || bounds.height() <= 0)
+        return QRectF(QPointF(), room).contains(bounds);
+    return bounds.left() >= 0 && bounds.right() <= room.width() && bounds.top() >= 0 &&
+           bounds.bottom() <= room.height();
+}
+
 } // namespace
 
 PlainFont &ShapedTexts::plainFont(const QFont &font, int fontKey, const QPaintDevice *device)
@@ -155,8 +165,7 @@ void ShapedTexts::place(ShapedText &shaped, std::span<const double> lineAdvances
     for (const double advance : lineAdvances)
         shaped.lineOffsets.emplace_back(xOffset(advance), yOffset);
     const QRectF bounds(xOffset(width), yOffset, width, height);
-    shaped.overflows =
-        !(flags & Qt::TextSingleLine) && !QRectF(QPointF(), rect.size()).contains(bounds);
+    shaped.overflows = !(flags & Qt::TextSingleLine) && !holds(rect.size(), bounds);
 }
 
 void ShapedTexts::draw(PageTarget &target, const QFont &font, int fontKey, const QRectF &rect,
