@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -119,7 +119,7 @@ void appendNumber(std::string &out, double value, int decimals)
 void appendScaled(std::string &out, long long scaled, int decimals)
 {
     decimals = std::clamp(decimals, 0, 6);
-    // Written whole into a buffer, then appended at once: millions of numbers make a document.
+    // Written whole into a buffer first: millions of numbers make a document.
     char text[48];
     char *at = text;
     if (scaled < 0) {
@@ -144,7 +144,9 @@ void appendScaled(std::string &out, long long scaled, int decimals)
             *at++ = '0';
         at = std::copy(static_cast<const char *>(digits), end, at);
     }
-    out.append(text, at);
+    // A few characters: pushed one by one, quicker than a call to copy them.
+    for (const char *c = text; c != at; ++c)
+        out.push_back(*c);
 }
 
 std::string reference(int object)

@@ -305,12 +305,11 @@ QRectF PdfPageContent::underline(const QRawFont &font, const QPointF &start, dou
 // The glyphs as 2-byte glyph ids, inside a TJ array, shown from the first glyph's position; a
 // glyph that the previous glyph's width does not bring to where Qt placed it gets an adjustment.
 // Returns where the last glyph's width brings the pen, on the scale of x.
-double PdfPageContent::appendGlyphs(std::string &out, int face, const QRawFont &font,
+double PdfPageContent::appendGlyphs(std::string &out, int face, const QRawFont &font, double size,
                                     const quint32 *glyphs, const double *x, std::size_t count)
 {
     // Multiplications rather than divisions: the pen is carried from glyph to glyph, and a
     // division in that chain made this the slowest loop of a long report.
-    const double size = font.pixelSize();
     const double toThousandths = 1000 / size;
     const double fromThousandths = size / 1000;
     double pen = x[0];
@@ -398,7 +397,7 @@ PdfPageContent::Run PdfPageContent::encodeRun(const QGlyphRun &run, const QPoint
     for (const QPointF &position : run.positions())
         x.push_back(position.x());
     Run encoded{face, size, offset + run.positions().constFirst(), "["};
-    appendGlyphs(encoded.show, face, font, glyphs.constData(), x.data(), x.size());
+    appendGlyphs(encoded.show, face, font, size, glyphs.constData(), x.data(), x.size());
     encoded.show += "]TJ\n";
     return encoded;
 }
@@ -409,7 +408,7 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
     const PlainLine &line = text.plainLine;
     const QRawFont &font = line.font->raw;
     const int face = faceOf(font);
-    const double size = font.pixelSize();
+    const double size = line.font->pixelSize;
     for (std::size_t i = 0; i < line.glyphs.size(); ++i)
         noteCharacter(face, line.glyphs[i], (*line.text)[qsizetype(i)].unicode());
     const QPointF start =
@@ -426,9 +425,10 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
         out_ += '[';
         showOpen_ = true;
     }
-    penX_ = start.x() - line.x.front() +
-            appendGlyphs(out_, face, font, line.glyphs.data(), line.x.data(), line.glyphs.size());
-    if (line.font->font.underline())
+    penX_ =
+        start.x() - line.x.front() +
+        appendGlyphs(out_, face, font, size, line.glyphs.data(), line.x.data(), line.glyphs.size());
+    if (line.font->underline)
         underlines_.push_back(underline(font, start,
                                         start.x() - line.x.front() +
                                             endOf(face, font, line.glyphs.back(), line.x.back())));

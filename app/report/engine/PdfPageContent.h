@@ -79,8 +79,8 @@ class PdfPageContent : public PageTarget
     }
     void noteNewCharacter(int face, quint32 glyph, char32_t character);
     void drawPlainLine(const ShapedText &text, const QPointF &origin);
-    double appendGlyphs(std::string &out, int face, const QRawFont &font, const quint32 *glyphs,
-                        const double *x, std::size_t count);
+    double appendGlyphs(std::string &out, int face, const QRawFont &font, double size,
+                        const quint32 *glyphs, const double *x, std::size_t count);
     void closeShow();
     int faceOf(const QRawFont &font);
     void setFont(int face, double size);
@@ -96,7 +96,7 @@ class PdfPageContent : public PageTarget
     std::vector<std::pair<QRawFont, int>> faces_; // each raw font met, with its face
     // What this content has told the shared fonts, by face: they are asked once per glyph.
     struct FaceNotes {
-        std::vector<double> widths; // negative where not noted yet
+        std::vector<double> widths;   // negative where not noted yet
         std::vector<char> characters; // whether noted
     };
     std::vector<FaceNotes> notes_;

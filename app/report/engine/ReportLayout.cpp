@@ -336,9 +336,9 @@ void ReportLayout::appendTableItems(const ReportSection &section, int s, const P
                   table.rowLabel(r));
         x = left + g.rowLabelWidth;
         for (int c = slice.firstColumn; c < slice.endColumn; ++c) {
-            table.writeCell(r, c,
-                            items.next({ItemRole::Cell, s, r, c}, QRectF(x, y, g.columnWidths[c], h))
-                                .text);
+            table.writeCell(
+                r, c,
+                items.next({ItemRole::Cell, s, r, c}, QRectF(x, y, g.columnWidths[c], h)).text);
             x += g.columnWidths[c];
         }
         y += h;

@@ -58,7 +58,8 @@ PlainFont &ShapedTexts::plainFont(const QFont &font, int fontKey, const QPaintDe
     const QFont deviceFont(font, device);
     const QRawFont raw = QRawFont::fromFont(deviceFont);
     plainFonts_.push_back({fontKey, font.pointSizeF(), device, font, raw,
-                           HarfBuzzFace(raw).joinsGlyphs(), std::vector<quint32>(plainEnd, 0),
+                           HarfBuzzFace(raw).joinsGlyphs(), raw.ascent(), raw.descent(),
+                           raw.pixelSize(), font.underline(), std::vector<quint32>(plainEnd, 0),
                            std::vector<qint64>(plainEnd, -1)});
     return plainFonts_.back();
 }
@@ -100,10 +101,10 @@ bool ShapedTexts::shapePlainLine(PlainFont &font, const QRectF &rect, int flags,
         return false;
     line.font = &font;
     line.text = &text;
-    line.baseline = font.raw.ascent();
+    line.baseline = font.ascent;
     const double width = x / 64.0;
     plain_->lineOffsets.clear();
-    place(*plain_, std::span(&width, 1), width, line.baseline + font.raw.descent(), rect, flags);
+    place(*plain_, std::span(&width, 1), width, line.baseline + font.descent, rect, flags);
     return true;
 }
 

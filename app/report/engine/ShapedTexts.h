@@ -25,9 +25,14 @@ struct PlainFont {
     int fontKey;
     double pointSize;
     const QPaintDevice *device;
-    QFont font;                   // as the caller gave it
-    QRawFont raw;                 // at the device's resolution
-    bool joinsGlyphs;             // shaping may join letters: no text of it is plain
+    QFont font;       // as the caller gave it
+    QRawFont raw;     // at the device's resolution
+    bool joinsGlyphs; // shaping may join letters: no text of it is plain
+    // Of `raw`, asked for every text drawn, and each a call into the font engine.
+    double ascent;
+    double descent;
+    double pixelSize;
+    bool underline;               // of `font`
     std::vector<quint32> glyphs;  // by character, 0 where not looked up yet or missing
     std::vector<qint64> advances; // by character, -1 where not looked up yet
 };
