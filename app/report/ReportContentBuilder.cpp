@@ -270,31 +270,43 @@ class SectionFiller
 
 ReportContent buildReportContent(const AnalysisState &state)
 {
-    const SectionFiller fill(state);
-    std::vector<CrossTable> tables;
-    tables.reserve(reporttexts::captions.size());
-    tables.push_back(fill.targetTable(nullptr));
-    tables.push_back(fill.targetTable(&state.Xtz));
-    tables.push_back(fill.otherTables(nullptr, QStringLiteral("X"), QString()));
-    tables.push_back(fill.otherTables(&state.KXw, QStringLiteral("X"), QString()));
-    tables.push_back(fill.statistics());
-    tables.push_back(fill.rotations());
-    tables.push_back(fill.otherTables(&state.KwR, QStringLiteral("X"), QStringLiteral("R")));
-    tables.push_back(fill.otherTables(&state.KA, QStringLiteral("Xt-X"), QStringLiteral("R")));
-    tables.push_back(fill.distances());
-    tables.push_back(fill.homologousColumns());
-    tables.push_back(fill.pairedCorrelations(state.RowsPerTable, QStringLiteral("Xt(%1), X%2R(%1)"),
-                                             state.KCicombo, state.KSCicombo));
-    tables.push_back(fill.pairedCorrelations(
-        state.VariableCount, QStringLiteral("X%2(%1), X%2R(%1)"), state.KChcombo, state.KSChcombo));
-
     ReportContent content;
+    fillReportContent(state, content, {});
+    return content;
+}
+
+void fillReportContent(const AnalysisState &state, ReportContent &content,
+                       const std::function<void(const ReportSection &)> &sectionMade)
+{
+    const SectionFiller fill(state);
+    content = ReportContent();
     content.title = reporttexts::title;
     content.decimal = state.Decimal;
-    for (std::size_t s = 0; s < tables.size(); ++s)
-        content.sections.push_back({reporttexts::captions[s], std::move(tables[s]),
-                                    static_cast<int>(s) != reporttexts::freeFlowingSection});
+    // Room for every section first: a section handed on stays where it is.
+    content.sections.reserve(reporttexts::captions.size() + 1);
+    const auto add = [&](CrossTable table) {
+        const std::size_t s = content.sections.size();
+        const QString caption = s < reporttexts::captions.size() ? reporttexts::captions[s]
+                                                                 : reporttexts::permutationCaption;
+        const bool keepTogether = static_cast<int>(s) != reporttexts::freeFlowingSection;
+        content.sections.push_back({caption, std::move(table), keepTogether});
+        if (sectionMade)
+            sectionMade(content.sections.back());
+    };
+    add(fill.targetTable(nullptr));
+    add(fill.targetTable(&state.Xtz));
+    add(fill.otherTables(nullptr, QStringLiteral("X"), QString()));
+    add(fill.otherTables(&state.KXw, QStringLiteral("X"), QString()));
+    add(fill.statistics());
+    add(fill.rotations());
+    add(fill.otherTables(&state.KwR, QStringLiteral("X"), QStringLiteral("R")));
+    add(fill.otherTables(&state.KA, QStringLiteral("Xt-X"), QStringLiteral("R")));
+    add(fill.distances());
+    add(fill.homologousColumns());
+    add(fill.pairedCorrelations(state.RowsPerTable, QStringLiteral("Xt(%1), X%2R(%1)"),
+                                state.KCicombo, state.KSCicombo));
+    add(fill.pairedCorrelations(state.VariableCount, QStringLiteral("X%2(%1), X%2R(%1)"),
+                                state.KChcombo, state.KSChcombo));
     if (state.Permutations.permutations > 0)
-        content.sections.push_back({reporttexts::permutationCaption, fill.permutationTest(), true});
-    return content;
+        add(fill.permutationTest());
 }

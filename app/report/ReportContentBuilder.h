@@ -4,6 +4,13 @@
 
 #include "report/engine/ReportContent.h"
 
+#include <functional>
+
 struct AnalysisState;
 
 ReportContent buildReportContent(const AnalysisState &state);
+// The same into `content`, calling sectionMade with each section as soon as it is made, in
+// order. A section stays in place, unchanged, as long as the content does (its vector may be
+// moved); on a failure the content is left as far as it was made.
+void fillReportContent(const AnalysisState &state, ReportContent &content,
+                       const std::function<void(const ReportSection &)> &sectionMade);

@@ -3,12 +3,19 @@
 #include "ReportContentBuilder.h"
 #include "common/DialogPrompter.h"
 #include "report/engine/ReportPreview.h"
+#include "report/engine/SectionMeasures.h"
 #include "report/engine/StandardPreviewDialogs.h"
 
 PreparedReport prepareReport(const AnalysisState &state, const PageSetup &setup,
                              const std::function<bool()> &keepGoing)
 {
-    return PreparedReport(buildReportContent(state), setup, keepGoing);
+    ReportContent content;
+    // The sections are measured for their pages on another thread while the next ones are made.
+    // Declared after the content, so that on a failure it stops before the content goes.
+    ReportLayout::SectionMeasures measures(setup);
+    fillReportContent(state, content,
+                      [&measures](const ReportSection &section) { measures.add(section); });
+    return PreparedReport(std::move(content), setup, keepGoing, &measures);
 }
 
 void showReportPreview(const AnalysisState &state, QWidget *parent)
@@ -24,9 +31,8 @@ void showReportPreview(const AnalysisState &state, QWidget *parent)
 
 void exportReportFile(const AnalysisState &state, ExportFormat format, const QString &path)
 {
-    ReportContent content = buildReportContent(state);
     const PreparedReport report = exportHasPages(format)
-                                      ? PreparedReport(std::move(content), PageSetup{})
-                                      : PreparedReport::withoutPages(std::move(content));
+                                      ? prepareReport(state)
+                                      : PreparedReport::withoutPages(buildReportContent(state));
     exportReport(report, format, path);
 }

@@ -16,7 +16,8 @@ namespace
 // Waking a thread costs about as much as making a small piece, so each side sleeps until there is
 // a batch of work for it: a waiting maker until room for `batch` more pieces is free, the taker
 // until `batch` pieces from the one it needs are made. batch + batch <= window, so neither can
-// wait on the other.
+// wait on the other. A piece that fails to be made ends the work there: every piece before it
+// still reaches the caller, none after it is made.
 class Exchange
 {
   public:
@@ -25,18 +26,18 @@ class Exchange
     {
     }
 
-    // Waits until the piece may be made; false once the work has stopped.
+    // Waits until the piece may be made; false once it is not to be made.
     bool mayMake(int index)
     {
         std::unique_lock lock(mutex_);
-        if (!stopped_ && index >= taken_ + window()) {
+        if (!ended(index) && index >= taken_ + window()) {
             const int needed = index + batch_ - window(); // pieces taken
-            while (!stopped_ && taken_ < needed) {
+            while (!ended(index) && taken_ < needed) {
                 makersNeed_ = std::min(makersNeed_, needed);
                 roomMade_.wait(lock);
             }
         }
-        return !stopped_;
+        return !ended(index);
     }
     void put(int index, std::string piece)
     {
@@ -49,20 +50,21 @@ class Exchange
         if (wake)
             pieceMade_.notify_one();
     }
-    // The piece, once made; nothing once the work has stopped on a worker's failure.
+    // The piece, once made; nothing once the work has ended before it.
     std::optional<std::string> take(int index)
     {
         std::unique_lock lock(mutex_);
-        if (!stopped_ && !slot(index)) {
-            const int last = std::min(index + batch_, count_) - 1;
-            while (!stopped_ && !(slot(index) && slot(last))) {
+        const int last = std::min(index + batch_, count_) - 1;
+        const auto batchReady = [&] { return slot(index) && (slot(last) || ended(last)); };
+        if (!ended(index) && !slot(index)) {
+            while (!ended(index) && !batchReady()) {
                 takerNeeds_ = index;
                 takerAlsoNeeds_ = last;
                 pieceMade_.wait(lock);
             }
             takerNeeds_ = takerAlsoNeeds_ = -1;
         }
-        if (failure_)
+        if (ended(index))
             return std::nullopt;
         std::optional<std::string> piece = std::move(slot(index));
         slot(index).reset();
@@ -75,12 +77,24 @@ class Exchange
             roomMade_.notify_all();
         return piece;
     }
-    void stop(std::exception_ptr failure = nullptr)
+    // The piece at `index` could not be made.
+    void fail(int index, std::exception_ptr failure)
     {
         {
             const std::lock_guard lock(mutex_);
-            if (!failure_)
-                failure_ = failure;
+            if (index < failedAt_) {
+                failedAt_ = index;
+                failure_ = std::move(failure);
+            }
+        }
+        roomMade_.notify_all();
+        pieceMade_.notify_all();
+    }
+    // Ends the work for every piece.
+    void stop()
+    {
+        {
+            const std::lock_guard lock(mutex_);
             stopped_ = true;
         }
         roomMade_.notify_all();
@@ -94,6 +108,7 @@ class Exchange
 
   private:
     int window() const { return static_cast<int>(slots_.size()); }
+    bool ended(int index) const { return stopped_ || index >= failedAt_; }
     std::optional<std::string> &slot(int index)
     {
         return slots_[static_cast<std::size_t>(index % window())];
@@ -109,6 +124,7 @@ class Exchange
     int makersNeed_ = std::numeric_limits<int>::max(); // pieces taken before a maker goes on
     int takerNeeds_ = -1;
     int takerAlsoNeeds_ = -1;
+    int failedAt_ = std::numeric_limits<int>::max();
     bool stopped_ = false;
     std::exception_ptr failure_;
 };
@@ -124,16 +140,17 @@ void parallelInOrder(int count, const InOrderPlan &plan,
     const int window = std::max(plan.window, 1);
     Exchange exchange(count, window, std::max(1, std::min(run, window / 2)));
     const auto work = [&](int worker) {
-        try {
-            for (int first = worker * run; first < count; first += workers * run)
-                for (int index = first; index < std::min(first + run, count); ++index) {
-                    if (!exchange.mayMake(index))
-                        return;
+        for (int first = worker * run; first < count; first += workers * run)
+            for (int index = first; index < std::min(first + run, count); ++index) {
+                if (!exchange.mayMake(index))
+                    return;
+                try {
                     exchange.put(index, make(worker, index));
+                } catch (...) {
+                    exchange.fail(index, std::current_exception());
+                    return;
                 }
-        } catch (...) {
-            exchange.stop(std::current_exception());
-        }
+            }
     };
     std::vector<std::jthread> threads;
     try {

@@ -1,8 +1,10 @@
 #include "PreparedReport.h"
 
 PreparedReport::PreparedReport(ReportContent content, const PageSetup &setup,
-                               const std::function<bool()> &keepGoing)
-    : content_(std::move(content)), layout_(ReportLayout::compute(content_, setup, keepGoing))
+                               const std::function<bool()> &keepGoing,
+                               ReportLayout::SectionMeasures *measures)
+    : content_(std::move(content)),
+      layout_(ReportLayout::compute(content_, setup, keepGoing, measures))
 {
 }
 

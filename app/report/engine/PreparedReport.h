@@ -17,8 +17,10 @@ class PreparedReport
     using PageEdits = QHash<ItemKey, QString>;
 
     PreparedReport() = default; // no pages
+    // measures, when given, holds the content's sections measured while they were being made.
     PreparedReport(ReportContent content, const PageSetup &setup,
-                   const std::function<bool()> &keepGoing = {});
+                   const std::function<bool()> &keepGoing = {},
+                   ReportLayout::SectionMeasures *measures = nullptr);
     // The content alone, not laid out: enough for the exports that write no pages, and far
     // quicker for a report of half a million rows.
     static PreparedReport withoutPages(ReportContent content);

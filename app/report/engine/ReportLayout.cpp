@@ -1,6 +1,7 @@
 #include "ReportLayout.h"
 
 #include "ParallelParts.h"
+#include "SectionMeasures.h"
 #include "TextMeasure.h"
 
 #include <algorithm>
@@ -69,9 +70,13 @@ class ReportLayout::Paginator
 };
 
 ReportLayout ReportLayout::compute(const ReportContent &content, const PageSetup &setup,
-                                   const std::function<bool()> &keepGoing)
+                                   const std::function<bool()> &keepGoing,
+                                   SectionMeasures *measures)
 {
     ReportLayout layout;
+    // First of all: once taken, the sections are read on no other thread.
+    if (measures)
+        layout.sections_ = measures->take(setup.contentRect().width());
     layout.setup_ = setup;
     layout.content_ = setup.contentRect();
     const QRectF &area = layout.content_;
@@ -87,8 +92,11 @@ ReportLayout ReportLayout::compute(const ReportContent &content, const PageSetup
     layout.titleRect_ =
         QRectF(area.left() + (area.width() - titleWidth) / 2, 0, titleWidth, titleHeight);
 
-    for (const ReportSection &section : content.sections)
-        layout.sections_.push_back(layout.measureSection(section, measure, keepGoing));
+    if (layout.sections_.size() != content.sections.size()) {
+        layout.sections_.clear();
+        for (const ReportSection &section : content.sections)
+            layout.sections_.push_back(measureSection(section, area.width(), measure, keepGoing));
+    }
 
     Paginator paginator(layout, area.bottom() - layout.footerHeight_ - footerSpacing);
     paginator.place({BlockKind::Title}, titleHeight + shadowOffset);
@@ -174,12 +182,11 @@ void ReportLayout::measureCells(const CrossTable &table, double columnLimit, Tex
             columnWidths[c] = std::max(columnWidths[c], widest[c]);
 }
 
-ReportLayout::SectionGeometry
-ReportLayout::measureSection(const ReportSection &section, TextMeasure &measure,
-                             const std::function<bool()> &keepGoing) const
+ReportLayout::SectionGeometry ReportLayout::measureSection(const ReportSection &section,
+                                                           double width, TextMeasure &measure,
+                                                           const std::function<bool()> &keepGoing)
 {
     const CrossTable &table = section.table;
-    const double width = content_.width();
     SectionGeometry g;
     g.captionHeight = measure.wrappedHeight(ItemRole::Caption, section.caption, width);
     if (table.columnCount() == 0)

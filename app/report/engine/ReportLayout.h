@@ -26,9 +26,13 @@ class LayoutCancelled : public std::runtime_error
 class ReportLayout
 {
   public:
+    class SectionMeasures;
+
     // keepGoing, when given, is asked now and then; false stops the layout with LayoutCancelled.
+    // measures, when given, holds the content's sections measured while they were being made.
     static ReportLayout compute(const ReportContent &content, const PageSetup &setup,
-                                const std::function<bool()> &keepGoing = {});
+                                const std::function<bool()> &keepGoing = {},
+                                SectionMeasures *measures = nullptr);
 
     const PageSetup &setup() const { return setup_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -88,8 +92,9 @@ class ReportLayout
     static void measureCells(const CrossTable &table, double columnLimit, TextMeasure &measure,
                              const std::function<bool()> &keepGoing,
                              std::vector<double> &columnWidths, std::vector<char> &wraps);
-    SectionGeometry measureSection(const ReportSection &section, TextMeasure &measure,
-                                   const std::function<bool()> &keepGoing) const;
+    static SectionGeometry measureSection(const ReportSection &section, double width,
+                                          TextMeasure &measure,
+                                          const std::function<bool()> &keepGoing);
     class ItemFiller;
     void appendTableItems(const ReportSection &section, int sectionIndex, const PageBlock &block,
                           ItemFiller &items) const;

@@ -1,6 +1,8 @@
 #include "ReportContentBuilder.h"
+#include "ReportEntry.h"
 #include "ReportFixtures.h"
 #include "report/engine/PreparedReport.h"
+#include "report/engine/SectionMeasures.h"
 #include "report/engine/TextMeasure.h"
 
 #include <gtest/gtest.h>
@@ -224,4 +226,34 @@ TEST_F(ReportLayoutTest, ALargeTableIsMeasuredAsAWhole)
     EXPECT_THROW(PreparedReport(large, PageSetup{}, [&asked] { return ++asked < 3; }),
                  LayoutCancelled);
     EXPECT_EQ(asked, 3);
+}
+
+// The sections measured on another thread while the report is made lay the report out as those
+// measured afterwards, on the pages they were measured for and on others.
+TEST_F(ReportLayoutTest, SectionsMeasuredWhileMadeLayTheReportOutAlike)
+{
+    const AnalysisState state = reporttest::makeState(400, 30, 4);
+    PageSetup landscape;
+    landscape.orientation = QPageLayout::Landscape;
+    for (const PageSetup &setup : {PageSetup{}, landscape}) {
+        const PreparedReport expected(buildReportContent(state), setup);
+        ReportContent content;
+        ReportLayout::SectionMeasures measures(PageSetup{});
+        fillReportContent(state, content,
+                          [&measures](const ReportSection &section) { measures.add(section); });
+        const PreparedReport measured(std::move(content), setup, {}, &measures);
+        ASSERT_EQ(measured.pageCount(), expected.pageCount());
+        for (int p = 0; p < expected.pageCount(); ++p) {
+            const std::vector<PageItem> want = expected.pageItems(p);
+            const std::vector<PageItem> got = measured.pageItems(p);
+            ASSERT_EQ(got.size(), want.size()) << p;
+            for (std::size_t i = 0; i < want.size(); ++i) {
+                EXPECT_EQ(got[i].key, want[i].key) << p;
+                EXPECT_EQ(got[i].rect, want[i].rect) << p;
+                EXPECT_EQ(got[i].text, want[i].text) << p;
+            }
+        }
+    }
+    EXPECT_EQ(prepareReport(state).pageCount(),
+              PreparedReport(buildReportContent(state), {}).pageCount());
 }

@@ -25,13 +25,20 @@ TEST(ParallelParts, EveryPartRunsOnce)
 
 TEST(ParallelParts, AFailureStopsTheTakingOfPartsAndReachesTheCaller)
 {
+    // Alone, the caller takes no part after the failing one.
     std::atomic<int> runs{0};
-    EXPECT_THROW(parallelParts(100000, 2,
+    const auto failAt = [&runs](int part) {
+        ++runs;
+        if (part == 10)
+            throw std::runtime_error("part failed");
+    };
+    EXPECT_THROW(parallelParts(1000, 1, [&](int, int part) { failAt(part); }), std::runtime_error);
+    EXPECT_EQ(runs, 11);
+    // Whichever thread takes the failing part, its failure reaches the caller.
+    EXPECT_THROW(parallelParts(1000, 4,
                                [&](int, int part) {
-                                   ++runs;
-                                   if (part == 10)
+                                   if (part == 0)
                                        throw std::runtime_error("part failed");
                                }),
                  std::runtime_error);
-    EXPECT_LT(runs, 100000);
 }
