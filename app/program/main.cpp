@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 #include "Forms.h"
+#include "LargePages.h"
 #include "ProgramHelp.h"
 #include "QtTranslation.h"
 #include "ReportAndPlotWindows.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char *argv[])
 {
+    largepages::restartAskingForThem(argv);
     // Batch analyses and conversions are decided before any window or display is needed.
     if (cli::isCommandLine(argc, argv))
         return cli::runCommandLine(argc, argv);
