@@ -7,6 +7,7 @@
 #include "rt/Budget.h"
 #include "rt/Error.h"
 #include "rt/Frame.h"
+#include "rt/HugePages.h"
 
 #include <algorithm>
 #include <bit>
@@ -101,7 +102,7 @@ PairInertias pairInertias(const rt::Matrix &B, const rt::Matrix &h, const rt::Ma
 rt::Matrix describeSplits(const std::vector<Split> &splits, rt::Index q)
 {
     const std::uint64_t everyVariable = (std::uint64_t{1} << q) - 1;
-    rt::Matrix C(static_cast<rt::Index>(splits.size()), q + 1);
+    rt::Matrix C = rt::largeMatrix(static_cast<rt::Index>(splits.size()), q + 1);
     for (rt::Index s = 0; s < C.rows(); ++s) {
         const std::uint64_t group = splits[static_cast<std::size_t>(s)].group;
         rt::Index col = 0;
@@ -158,7 +159,7 @@ Splits fts(const rt::Matrix &B, const rt::Matrix &h)
     std::vector<Split> splits = scoreSplits(pairwise.IN);
     sortByScore(splits);
     const auto no = static_cast<rt::Index>(splits.size());
-    Splits result{static_cast<double>(no), rt::Matrix(1, no), rt::Matrix(1, no), cinB,
+    Splits result{static_cast<double>(no), rt::largeMatrix(1, no), rt::largeMatrix(1, no), cinB,
                   describeSplits(splits, q)};
     for (rt::Index s = 0; s < no; ++s) {
         result.CIN(0, s) = splits[static_cast<std::size_t>(s)].score;

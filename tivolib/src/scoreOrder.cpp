@@ -1,5 +1,7 @@
 #include "scoreOrder.h"
 
+#include "rt/HugePages.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -48,7 +50,7 @@ void sortByScore(std::vector<Split> &splits)
         for (int digit = 0; digit < kDigits; ++digit)
             ++count[static_cast<std::size_t>(digit)][digitOf(key, digit)];
     }
-    std::vector<Split> sorted(splits.size());
+    std::vector<Split> sorted = rt::largeVector<Split>(splits.size());
     for (int digit = 0; digit < kDigits; ++digit) {
         std::array<std::size_t, kBuckets> &next = count[static_cast<std::size_t>(digit)];
         // A digit shared by every key leaves the order as it is.

@@ -2,6 +2,8 @@
 
 #include "combinations.h"
 
+#include "rt/HugePages.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -98,7 +100,7 @@ std::vector<Split> scoreSplits(const rt::Matrix &IN)
 {
     const rt::Index q = IN.rows();
     const std::size_t no = (std::size_t{1} << (q - 1)) - 1;
-    std::vector<Split> splits(no);
+    std::vector<Split> splits = rt::largeVector<Split>(no);
     std::size_t count = 0;
     for (rt::Index i = 1; i <= q / 2; ++i) {
         LaneScorer scorer(IN, i, splits);
