@@ -1,6 +1,7 @@
 #include "KestResults.h"
 
 #include "rt/Budget.h"
+#include "rt/HugePages.h"
 
 namespace kestlib
 {
@@ -29,8 +30,11 @@ KestResults::KestResults(rt::Index tables, rt::Index nrows, rt::Index cols)
     rt::requireResultSize(count);
 
     if (tables > 0)
-        for (const Stack &s : stacks)
+        for (const Stack &s : stacks) {
             s.output->resize(tables * s.rowsPerTable, s.cols);
+            rt::adviseHugePages(s.output->data(),
+                                static_cast<std::size_t>(s.output->size()) * sizeof(double));
+        }
     for (rt::Matrix *m : statistics)
         m->resize(tables + 1, cols);
 }
