@@ -119,7 +119,7 @@ void appendNumber(std::string &out, double value, int decimals)
 void appendScaled(std::string &out, long long scaled, int decimals)
 {
     decimals = std::clamp(decimals, 0, 6);
-    // Written whole into a buffer first: millions of numbers make a document.
+    // Written whole into a buffer, then appended at once: millions of numbers make a document.
     char text[48];
     char *at = text;
     if (scaled < 0) {
@@ -144,9 +144,7 @@ void appendScaled(std::string &out, long long scaled, int decimals)
             *at++ = '0';
         at = std::copy(static_cast<const char *>(digits), end, at);
     }
-    // A few characters: pushed one by one, quicker than a call to copy them.
-    for (const char *c = text; c != at; ++c)
-        out.push_back(*c);
+    out.append(text, at);
 }
 
 std::string reference(int object)

@@ -58,6 +58,16 @@ PdfWriter::~PdfWriter() = default;
 void PdfWriter::writePages(int count, const ItemFilling &fillItems,
                            const std::function<void()> &pageWritten)
 {
+    if (count > 0 && !codesFitted_) {
+        // The first page stands for the rest: codes fitted to it compress every page, alike
+        // whichever thread draws it.
+        Lane &first = *lanes_.front();
+        const std::size_t items = fillItems(0, first.items);
+        const std::string &sample = drawContent(first, std::span(first.items.data(), items));
+        for (const std::unique_ptr<Lane> &lane : lanes_)
+            lane->deflater.fitCodesTo(sample);
+        codesFitted_ = true;
+    }
     const InOrderPlan plan{static_cast<int>(lanes_.size()), pagesInARun, pagesAhead};
     parallelInOrder(
         count, plan,
@@ -75,9 +85,14 @@ void PdfWriter::writePages(int count, const ItemFilling &fillItems,
 
 std::string PdfWriter::drawPage(Lane &lane, std::span<const PageItem> items) const
 {
+    return lane.deflater.deflate(drawContent(lane, items));
+}
+
+const std::string &PdfWriter::drawContent(Lane &lane, std::span<const PageItem> items) const
+{
     lane.content.beginPage(paper_.height());
     lane.painter.paint(lane.content, items);
-    return lane.deflater.deflate(lane.content.finishPage());
+    return lane.content.finishPage();
 }
 
 void PdfWriter::writePage(const std::string &deflated)

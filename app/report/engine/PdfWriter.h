@@ -39,6 +39,8 @@ class PdfWriter
   private:
     struct Lane;
     std::string drawPage(Lane &lane, std::span<const PageItem> items) const;
+    // The page's content, uncompressed, in the lane's buffer.
+    const std::string &drawContent(Lane &lane, std::span<const PageItem> items) const;
     void writePage(const std::string &deflated);
 
     PdfFile file_;
@@ -49,6 +51,7 @@ class PdfWriter
     PdfFonts fonts_;
     QRect paper_; // in points
     std::vector<std::unique_ptr<Lane>> lanes_;
+    bool codesFitted_ = false; // the lanes compress with codes fitted to the first page
     std::string kids_;
     int pageCount_ = 0;
 };

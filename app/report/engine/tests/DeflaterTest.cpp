@@ -45,3 +45,26 @@ TEST(Deflater, WhatIsDeflatedInflatesBackWithZlib)
         }
     }
 }
+
+// Codes fitted to one sample still deflate any bytes, and deflate bytes like it about as well as
+// codes fitted to each piece.
+TEST(Deflater, CodesFittedToASampleServeEveryPiece)
+{
+    using namespace std::string_literals;
+    std::string sample;
+    for (int row = 0; row < 400; ++row)
+        sample += "75.06 0 Td[(\x00\x17\x00\x1b)-630.5(\x00\x15)]TJ\n"s + std::to_string(row);
+    std::string like;
+    for (int row = 0; row < 20000; ++row)
+        like += "39.27 0 Td[(\x00\x13\x00\x11)-943.1(\x00\x16)]TJ\n"s + std::to_string(row * 7);
+    std::mt19937 random(11);
+    std::string noise(100000, '\0');
+    for (char &byte : noise)
+        byte = static_cast<char>(random());
+    Deflater fitting;
+    Deflater fitted;
+    fitted.fitCodesTo(sample);
+    for (const std::string &data : {like, noise, std::string(), std::string(1, '\xff'), sample})
+        EXPECT_EQ(inflated(fitted.deflate(data), data.size()), data);
+    EXPECT_LT(fitted.deflate(like).size(), fitting.deflate(like).size() * 5 / 4);
+}
