@@ -39,6 +39,10 @@ bool givenWhenAsked(std::string_view enabledSetting)
 
 void restartAskingForThem(char *argv[])
 {
+    // A tool that preloads itself (valgrind, heaptrack, a profiler) is watching this process:
+    // started again, the program could slip out from under it.
+    if (const char *preload = std::getenv("LD_PRELOAD"); preload != nullptr && *preload != '\0')
+        return;
     const char *current = std::getenv("GLIBC_TUNABLES");
     const std::optional<std::string> tunables = tunablesAskingForThem(current);
     if (!tunables)

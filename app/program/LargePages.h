@@ -20,8 +20,9 @@ std::optional<std::string> tunablesAskingForThem(const char *current);
 // changes nothing.
 bool givenWhenAsked(std::string_view enabledSetting);
 
-// Executes the program again with huge pages asked for, when that would change anything.
-// Returns only when it does not (or cannot): the caller then goes on as it is.
+// Executes the program again with huge pages asked for, when that would change anything and no
+// preloaded tool watches the process. Returns only when it does not (or cannot): the caller then
+// goes on as it is.
 void restartAskingForThem(char *argv[]);
 
 } // namespace largepages
