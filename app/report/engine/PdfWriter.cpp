@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <span>
+
 namespace
 {
 
@@ -15,7 +17,7 @@ namespace
 // that glyphs stand where they put them.
 constexpr int shapingResolution = 1200;
 // Each drawing thread takes runs of consecutive pages, which mostly repeat one table's grid and
-// texts; enough pages are made ahead to ride out a busy machine, about a megabyte of them.
+// texts; enough pages are made ahead to ride out a busy machine, a few hundred kilobytes of them.
 constexpr int pagesInARun = 8;
 constexpr int pagesAhead = 64;
 
@@ -61,9 +63,7 @@ void PdfWriter::writePages(int count, const ItemFilling &fillItems,
     if (count > 0 && !codesFitted_) {
         // The first page stands for the rest: codes fitted to it compress every page, alike
         // whichever thread draws it.
-        Lane &first = *lanes_.front();
-        const std::size_t items = fillItems(0, first.items);
-        const std::string &sample = drawContent(first, std::span(first.items.data(), items));
+        const std::string &sample = drawContent(*lanes_.front(), 0, fillItems);
         for (const std::unique_ptr<Lane> &lane : lanes_)
             lane->deflater.fitCodesTo(sample);
         codesFitted_ = true;
@@ -73,8 +73,7 @@ void PdfWriter::writePages(int count, const ItemFilling &fillItems,
         count, plan,
         [&](int laneIndex, int page) {
             Lane &lane = *lanes_[static_cast<std::size_t>(laneIndex)];
-            const std::size_t items = fillItems(page, lane.items);
-            return drawPage(lane, std::span(lane.items.data(), items));
+            return lane.deflater.deflate(drawContent(lane, page, fillItems));
         },
         [&](int, const std::string &deflated) {
             writePage(deflated);
@@ -83,15 +82,11 @@ void PdfWriter::writePages(int count, const ItemFilling &fillItems,
         });
 }
 
-std::string PdfWriter::drawPage(Lane &lane, std::span<const PageItem> items) const
+const std::string &PdfWriter::drawContent(Lane &lane, int page, const ItemFilling &fillItems) const
 {
-    return lane.deflater.deflate(drawContent(lane, items));
-}
-
-const std::string &PdfWriter::drawContent(Lane &lane, std::span<const PageItem> items) const
-{
+    const std::size_t items = fillItems(page, lane.items);
     lane.content.beginPage(paper_.height());
-    lane.painter.paint(lane.content, items);
+    lane.painter.paint(lane.content, std::span(lane.items.data(), items));
     return lane.content.finishPage();
 }
 

@@ -14,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -38,9 +37,8 @@ class PdfWriter
 
   private:
     struct Lane;
-    std::string drawPage(Lane &lane, std::span<const PageItem> items) const;
     // The page's content, uncompressed, in the lane's buffer.
-    const std::string &drawContent(Lane &lane, std::span<const PageItem> items) const;
+    const std::string &drawContent(Lane &lane, int page, const ItemFilling &fillItems) const;
     void writePage(const std::string &deflated);
 
     PdfFile file_;
