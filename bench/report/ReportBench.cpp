@@ -141,13 +141,15 @@ void BM_DrawPage(benchmark::State &bench)
 }
 BENCHMARK(BM_DrawPage)->Args({1000, 500, 10})->Unit(benchmark::kMillisecond);
 
-// The first pages of the large report as PDF, drawn by Qt's PDF engine (0) or written by the
-// report's own PDF writer (1), into memory: the cost of a page apart from the layout.
+// Pages of the large report from a first page on, as PDF, drawn by Qt's PDF engine (0) or
+// written by the report's own PDF writer (1), into memory: the cost of a page apart from the
+// layout. The first pages show the target's raw values; most of the report, three-decimal ones.
 void BM_PdfPages(benchmark::State &bench)
 {
     const bool own = bench.range(0) == 1;
     const PreparedReport &report = reportOf(1000, 500, 10);
-    const int pages = std::min(int(bench.range(1)), report.pageCount());
+    const int first = std::min(int(bench.range(2)), report.pageCount());
+    const int pages = std::min(int(bench.range(1)), report.pageCount() - first);
     qint64 bytes = 0;
     for (auto _ : bench) {
         QBuffer out;
@@ -156,8 +158,8 @@ void BM_PdfPages(benchmark::State &bench)
         exporters::Progress progress(unwatched, pages, QStringLiteral("pages.pdf"));
         if (own) {
             PdfWriter writer(out, report.setup(), [&progress] { progress.fail(); });
-            writer.writePages(pages, [&report](int page, std::vector<PageItem> &items) {
-                return report.fillPageItems(page, items);
+            writer.writePages(pages, [&](int page, std::vector<PageItem> &items) {
+                return report.fillPageItems(first + page, items);
             });
             writer.finish(QStringLiteral("pages"));
         } else {
@@ -165,7 +167,7 @@ void BM_PdfPages(benchmark::State &bench)
             writer.setResolution(1200);
             writer.setPageLayout(QPageLayout(QPageSize(report.setup().paper),
                                              report.setup().orientation, QMarginsF()));
-            exporters::paintPages(report, writer, 0, pages - 1, progress);
+            exporters::paintPages(report, writer, first, first + pages - 1, progress);
         }
         bytes = out.size();
     }
@@ -173,7 +175,11 @@ void BM_PdfPages(benchmark::State &bench)
         benchmark::Counter(double(pages), benchmark::Counter::kIsIterationInvariantRate);
     bench.counters["bytes"] = double(bytes);
 }
-BENCHMARK(BM_PdfPages)->Args({0, 500})->Args({1, 500})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfPages)
+    ->Args({0, 500, 0})
+    ->Args({1, 500, 0})
+    ->Args({1, 2000, 30000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Export(benchmark::State &bench)
 {

@@ -3,6 +3,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -108,43 +109,78 @@ namespace
 
 constexpr long long scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
+// 10^0 to 10^19, all that an unsigned 64-bit number holds.
+constexpr auto powersOfTen = [] {
+    std::array<unsigned long long, 20> powers{};
+    unsigned long long power = 1;
+    for (unsigned long long &p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// "00" to "99", one after the other.
+constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 } // namespace
 
 void appendNumber(std::string &out, double value, int decimals)
 {
-    decimals = std::clamp(decimals, 0, 6);
-    appendScaled(out, roundToInteger(value * double(scales[decimals])), decimals);
+    char text[maxNumberSize];
+    out.append(text, writeNumber(text, value, decimals));
 }
 
 void appendScaled(std::string &out, long long scaled, int decimals)
 {
+    char text[maxNumberSize];
+    out.append(text, writeScaled(text, scaled, decimals));
+}
+
+char *writeNumber(char *at, double value, int decimals)
+{
     decimals = std::clamp(decimals, 0, 6);
-    // Written whole into a buffer, then appended at once: millions of numbers make a document.
-    char text[48];
-    char *at = text;
-    if (scaled < 0) {
+    return writeScaled(at, roundToInteger(value * double(scales[decimals])), decimals);
+}
+
+char *writeScaled(char *at, long long scaled, int decimals)
+{
+    int places = std::clamp(decimals, 0, 6);
+    if (scaled < 0)
         *at++ = '-';
-        scaled = -scaled;
+    unsigned long long units = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
+                                          : static_cast<unsigned long long>(scaled);
+    // The decimals without their trailing zeros, after at least one digit of the whole part;
+    // written from the end, the length being known first. Millions of coordinates and glyph
+    // adjustments make a document: the digits are counted by comparisons and the whole part
+    // written two digits at a time.
+    for (; places > 0 && units % 10 == 0; --places)
+        units /= 10;
+    int digits = 1;
+    while (digits < 20 && units >= powersOfTen[digits])
+        ++digits;
+    const int wholeDigits = std::max(digits - places, 1);
+    char *const end = at + wholeDigits + (places > 0 ? 1 + places : 0);
+    char *digit = end;
+    for (int d = 0; d < places; ++d, units /= 10)
+        *--digit = static_cast<char>('0' + units % 10);
+    if (places > 0)
+        *--digit = '.';
+    for (; units >= 10; units /= 100) {
+        const auto pair = static_cast<std::size_t>(units % 100) * 2;
+        *--digit = digitPairs[pair + 1];
+        *--digit = digitPairs[pair];
     }
-    // Whole part, then the decimals without their trailing zeros.
-    // Hundredths (coordinates) and tenths (glyph adjustments) divide by a constant: much quicker.
-    const auto divide = [&](long long scale) { return std::pair(scaled / scale, scaled % scale); };
-    auto [whole, fraction] = decimals == 2   ? divide(100)
-                             : decimals == 1 ? divide(10)
-                                             : divide(scales[decimals]);
-    at = std::to_chars(at, text + sizeof text, whole).ptr;
-    if (fraction != 0) {
-        int places = decimals;
-        for (; fraction % 10 == 0; fraction /= 10)
-            --places;
-        char digits[8];
-        const char *end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
-        *at++ = '.';
-        for (auto zeros = places - (end - digits); zeros > 0; --zeros)
-            *at++ = '0';
-        at = std::copy(static_cast<const char *>(digits), end, at);
-    }
-    out.append(text, at);
+    if (digit != at)
+        *--digit = static_cast<char>('0' + units);
+    return end;
 }
 
 std::string reference(int object)

@@ -57,6 +57,10 @@ inline long long roundToInteger(double value)
 void appendNumber(std::string &out, double value, int decimals = 2);
 // A number given in units of 10^-decimals, as appendNumber writes it.
 void appendScaled(std::string &out, long long scaled, int decimals);
+// The same written at `at`, with room for maxNumberSize characters; they return the end.
+constexpr std::size_t maxNumberSize = 32;
+char *writeNumber(char *at, double value, int decimals);
+char *writeScaled(char *at, long long scaled, int decimals);
 // An indirect reference to an object, "n 0 R".
 std::string reference(int object);
 // A text string (title, actual text) in UTF-16 with its byte order mark, as a hex string.

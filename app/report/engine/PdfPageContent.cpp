@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -402,34 +403,99 @@ PdfPageContent::Run PdfPageContent::encodeRun(const QGlyphRun &run, const QPoint
     return encoded;
 }
 
+PdfPageContent::PlainGlyphs &PdfPageContent::plainGlyphsOf(const PlainFont &font)
+{
+    // A page draws in a handful of fonts, most often the one of the text before.
+    if (!plainGlyphs_.empty() && plainGlyphs_.front().fontId == font.id)
+        return plainGlyphs_.front();
+    auto known = std::find_if(plainGlyphs_.begin(), plainGlyphs_.end(),
+                              [&](const PlainGlyphs &shown) { return shown.fontId == font.id; });
+    if (known == plainGlyphs_.end()) {
+        plainGlyphs_.push_back({font.id, faceOf(font.raw), {}});
+        plainGlyphs_.back().byCharacter.resize(font.glyphs.size());
+        known = plainGlyphs_.end() - 1;
+    }
+    std::rotate(plainGlyphs_.begin(), known, known + 1);
+    return plainGlyphs_.front();
+}
+
 // A plain line is shown straight from its glyphs, each the glyph of one of its characters.
 void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin)
 {
     const PlainLine &line = text.plainLine;
-    const QRawFont &font = line.font->raw;
-    const int face = faceOf(font);
-    const double size = line.font->pixelSize;
-    for (std::size_t i = 0; i < line.glyphs.size(); ++i)
-        noteCharacter(face, line.glyphs[i], (*line.text)[qsizetype(i)].unicode());
-    const QPointF start =
-        origin + text.lineOffsets.front() + QPointF(line.x.front(), line.baseline);
+    const PlainFont &font = *line.font;
+    PlainGlyphs &shown = plainGlyphsOf(font);
+    const double size = font.pixelSize;
+    const QPointF start = origin + text.lineOffsets.front() + QPointF(0, line.baseline);
     // The texts of a table row share a baseline: one shows on from the last, its gap an
     // adjustment, rather than with a move of its own.
-    if (showOpen_ && face == face_ && size == size_ &&
+    if (showOpen_ && shown.face == face_ && size == size_ &&
         pdf::roundToInteger(start.y() * 100) == lineStartY_ && start.x() >= penX_) {
         pdf::appendNumber(out_, (penX_ - start.x()) * 1000 / size, 1);
     } else {
         closeShow();
-        setFont(face, size);
+        setFont(shown.face, size);
         moveTo(start);
         out_ += '[';
         showOpen_ = true;
     }
-    penX_ =
-        start.x() - line.x.front() +
-        appendGlyphs(out_, face, font, size, line.glyphs.data(), line.x.data(), line.glyphs.size());
-    if (line.font->underline)
-        underlines_.push_back(underline(font, start,
-                                        start.x() - line.x.front() +
-                                            endOf(face, font, line.glyphs.back(), line.x.back())));
+    penX_ = start.x() + appendPlainGlyphs(shown, font, *line.text);
+    if (font.underline) {
+        const QString &characters = *line.text;
+        qint64 lastX = 0; // in 1/64 pixel
+        for (qsizetype i = 0; i + 1 < characters.size(); ++i)
+            lastX += font.advances[characters[i].unicode()];
+        const quint32 last = font.glyphs[characters.back().unicode()];
+        underlines_.push_back(underline(font.raw, start,
+                                        start.x() + endOf(shown.face, font.raw, last, lastX / 64.0)));
+    }
+}
+
+// What appendGlyphs writes for the line's glyphs, in one pass over its characters: the codes, and
+// an adjustment wherever the widths stray from where Qt's layout puts a glyph. Returns where the
+// last glyph's width brings the pen from the line's start.
+double PdfPageContent::appendPlainGlyphs(PlainGlyphs &shown, const PlainFont &font,
+                                         const QString &text)
+{
+    const double toThousandths = 1000 / font.pixelSize;
+    // Each glyph at most its code, closing the string, an adjustment and opening the next.
+    const std::size_t from = out_.size();
+    out_.resize(from + 2 + static_cast<std::size_t>(text.size()) * (7 + pdf::maxNumberSize));
+    char *at = out_.data() + from;
+    *at++ = '(';
+    double pen = 0;
+    qint64 x = 0; // where Qt's layout puts the glyph, in 1/64 pixel
+    for (const QChar c : text) {
+        const char16_t character = c.unicode();
+        PlainGlyph &glyph = shown.byCharacter[character];
+        if (glyph.codeSize == 0)
+            notePlainGlyph(shown, font, character);
+        const double glyphX = x / 64.0;
+        const double adjustment = (pen - glyphX) * toThousandths;
+        if (std::abs(adjustment) >= placementTolerance) {
+            *at++ = ')';
+            at = pdf::writeNumber(at, adjustment, 1);
+            *at++ = '(';
+            pen = glyphX;
+        }
+        at = std::copy_n(glyph.code.data(), glyph.codeSize, at);
+        pen += glyph.width;
+        x += font.advances[character];
+    }
+    *at++ = ')';
+    out_.resize(static_cast<std::size_t>(at - out_.data()));
+    return pen;
+}
+
+void PdfPageContent::notePlainGlyph(PlainGlyphs &shown, const PlainFont &font, char16_t character)
+{
+    const quint32 glyph = font.glyphs[character];
+    noteCharacter(shown.face, glyph, character);
+    PlainGlyph &noted = shown.byCharacter[character];
+    noted.width = glyphWidth(shown.face, font.raw, glyph) * (font.pixelSize / 1000);
+    std::string code;
+    pdf::appendCodes(code, &glyph, &glyph + 1);
+    // Without the brackets of a string of its own.
+    noted.codeSize = static_cast<std::uint8_t>(code.size() - 2);
+    std::copy_n(code.data() + 1, noted.codeSize, noted.code.data());
 }

@@ -11,6 +11,9 @@
 #include <QPointF>
 #include <QRawFont>
 
+#include <array>
+#include <cstdint>
+
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -78,7 +81,22 @@ class PdfPageContent : public PageTarget
             noteNewCharacter(face, glyph, character);
     }
     void noteNewCharacter(int face, quint32 glyph, char32_t character);
+    // How each character of a plain line shows in one font: the glyph's code as it stands in a
+    // string, and its width in pixels as the file states it. Worked out as first met.
+    struct PlainGlyph {
+        std::array<char, 4> code{}; // escaped where the byte is one PDF reserves
+        std::uint8_t codeSize = 0;  // 0 where not worked out yet
+        double width = 0;
+    };
+    struct PlainGlyphs {
+        std::uint64_t fontId;
+        int face;
+        std::vector<PlainGlyph> byCharacter;
+    };
+    PlainGlyphs &plainGlyphsOf(const PlainFont &font);
     void drawPlainLine(const ShapedText &text, const QPointF &origin);
+    double appendPlainGlyphs(PlainGlyphs &shown, const PlainFont &font, const QString &text);
+    void notePlainGlyph(PlainGlyphs &shown, const PlainFont &font, char16_t character);
     double appendGlyphs(std::string &out, int face, const QRawFont &font, double size,
                         const quint32 *glyphs, const double *x, std::size_t count);
     void closeShow();
@@ -100,6 +118,7 @@ class PdfPageContent : public PageTarget
         std::vector<char> characters; // whether noted
     };
     std::vector<FaceNotes> notes_;
+    std::vector<PlainGlyphs> plainGlyphs_; // by font, the latest first
     QPainterPath lastPath_; // stroked last, and its operators
     std::string lastPathOperators_;
     std::string out_;

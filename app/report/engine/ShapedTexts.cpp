@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <atomic>
 #include <cmath>
 
 namespace
@@ -55,9 +56,10 @@ PlainFont &ShapedTexts::plainFont(const QFont &font, int fontKey, const QPaintDe
         if (plain->fontKey == fontKey && plain->pointSize == font.pointSizeF() &&
             plain->device == device)
             return *plain;
+    static std::atomic<std::uint64_t> lastId = 0;
     const QFont deviceFont(font, device);
     const QRawFont raw = QRawFont::fromFont(deviceFont);
-    plainFonts_.push_back({fontKey, font.pointSizeF(), device, font, raw,
+    plainFonts_.push_back({++lastId, fontKey, font.pointSizeF(), device, font, raw,
                            HarfBuzzFace(raw).joinsGlyphs(), raw.ascent(), raw.descent(),
                            raw.pixelSize(), font.underline(), std::vector<quint32>(plainEnd, 0),
                            std::vector<qint64>(plainEnd, -1)});
@@ -71,11 +73,11 @@ bool ShapedTexts::shapePlainLine(PlainFont &font, const QRectF &rect, int flags,
 {
     if (font.joinsGlyphs || text.back() == u' ')
         return false; // trailing spaces do not count towards the line's width
-    if (!plain_ || plain_.use_count() > 1)
-        plain_ = std::make_shared<ShapedText>();
-    PlainLine &line = plain_->plainLine;
-    line.glyphs.clear();
-    line.x.clear();
+    if (!plain_ || plain_.use_count() > 1) {
+        auto made = std::make_shared<ShapedText>();
+        plainText_ = made.get();
+        plain_ = std::move(made);
+    }
     qint64 x = 0; // in 1/64 pixel
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
@@ -92,19 +94,18 @@ bool ShapedTexts::shapePlainLine(PlainFont &font, const QRectF &rect, int flags,
         }
         if (font.glyphs[unit] == 0)
             return false;
-        line.glyphs.push_back(font.glyphs[unit]);
-        line.x.push_back(x / 64.0);
         x += font.advances[unit];
     }
     const bool singleLine = flags & Qt::TextSingleLine;
     if (!singleLine && x > qRound64(std::max(0.0, rect.width()) * 64))
         return false;
+    PlainLine &line = plainText_->plainLine;
     line.font = &font;
     line.text = &text;
     line.baseline = font.ascent;
     const double width = x / 64.0;
-    plain_->lineOffsets.clear();
-    place(*plain_, std::span(&width, 1), width, line.baseline + font.descent, rect, flags);
+    plainText_->lineOffsets.clear();
+    place(*plainText_, std::span(&width, 1), width, line.baseline + font.descent, rect, flags);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <span>
@@ -22,6 +23,9 @@ class QPaintDevice;
 // A font as plain lines are shaped in: its glyphs and advances (in 1/64 pixel, as Qt's layout
 // adds them) for the characters that shape alone, looked up as they are first needed.
 struct PlainFont {
+    // Never the same for two fonts of a process, so that a target may key what it keeps of the
+    // font's texts by it.
+    std::uint64_t id;
     int fontKey;
     double pointSize;
     const QPaintDevice *device;
@@ -37,13 +41,13 @@ struct PlainFont {
     std::vector<qint64> advances; // by character, -1 where not looked up yet
 };
 
-// A text on one line whose characters each have a glyph of their own.
+// A text on one line whose characters each have a glyph of their own: the glyph of each
+// character of `text` is font->glyphs[character], the next glyph standing font->advances
+// [character] / 64 pixels further on.
 struct PlainLine {
     const PlainFont *font = nullptr;
     const QString *text = nullptr; // the caller's, while the line is drawn
-    std::vector<quint32> glyphs;
-    std::vector<double> x; // of each glyph from the line's start
-    double baseline = 0;   // below the line's top
+    double baseline = 0;           // below the line's top
 };
 
 // A text shaped and placed in its rectangle: where each line goes relative to the rectangle's
@@ -95,5 +99,8 @@ class ShapedTexts
 
     QHash<Key, std::shared_ptr<const ShapedText>> shaped_;
     std::deque<PlainFont> plainFonts_; // stay in place for the plain lines that point to them
-    std::shared_ptr<ShapedText> plain_;
+    // Passed to targets as it is: a conversion to a pointer to const, for every text, would
+    // count references up and down.
+    std::shared_ptr<const ShapedText> plain_;
+    ShapedText *plainText_ = nullptr; // the same, to shape into
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace
 {
 
@@ -21,6 +23,8 @@ const NumberCase numberCases[] = {
     {12.345, 2, "12.35"}, {-3.1, 2, "-3.1"},     {1e5, 2, "100000"},
     {0.05, 2, "0.05"},    {-0.007, 2, "-0.01"},  {13.3333, 3, "13.333"},
     {595.0, 0, "595"},    {0.1 + 0.2, 2, "0.3"}, {2.0004, 3, "2"},
+    {-98765.4, 1, "-98765.4"}, {1234567.891, 3, "1234567.891"}, {10, 1, "10"},
+    {100.5, 1, "100.5"}, {0.000001, 6, "0.000001"}, {-1e15, 2, "-1000000000000000"},
 };
 
 struct Failed {
@@ -34,6 +38,31 @@ TEST(PdfFile, NumbersAreFixedAndShortest)
         std::string text;
         pdf::appendNumber(text, c.value, c.decimals);
         EXPECT_EQ(text, c.text) << c.value;
+    }
+}
+
+// Every scaled number reads as its whole part, a point and its decimals with trailing zeros gone,
+// however many digits either has.
+TEST(PdfFile, ScaledNumbersOfEveryLength)
+{
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = static_cast<int>(random() % 7);
+        const long long scaled =
+            static_cast<long long>(random() >> (1 + random() % 63)) * (random() % 2 ? 1 : -1);
+        long long scale = 1;
+        for (int d = 0; d < decimals; ++d)
+            scale *= 10;
+        std::string expected = scaled < 0 ? "-" : "";
+        expected += std::to_string(std::llabs(scaled / scale));
+        std::string fraction = std::to_string(std::llabs(scaled % scale) + scale).substr(1);
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+        if (!fraction.empty())
+            expected += '.' + fraction;
+        std::string text;
+        pdf::appendScaled(text, scaled, decimals);
+        EXPECT_EQ(text, expected) << scaled << ' ' << decimals;
     }
 }
 
