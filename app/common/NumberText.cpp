@@ -260,6 +260,22 @@ void writeFixed3(double value, QChar decimal, QString &text)
     writeFixed(value, 3, decimal, text);
 }
 
+std::optional<FixedShape> fixedShape(double value, int decimals)
+{
+    if (!std::isfinite(value) || decimals < 0 || decimals >= static_cast<int>(powersOfTen.size()))
+        return std::nullopt;
+    const double magnitude = std::abs(value);
+    if (!(magnitude * static_cast<double>(powersOfTen[decimals]) < wholeNumberLimit))
+        return std::nullopt;
+    // Digits counted by comparisons: a division for every cell of a long report adds up.
+    const std::uint64_t units = roundedProduct(magnitude, decimals);
+    int digits = 1;
+    while (decimals + digits < static_cast<int>(powersOfTen.size()) &&
+           units >= powersOfTen[static_cast<std::size_t>(decimals + digits)])
+        ++digits;
+    return FixedShape{std::signbit(value), digits};
+}
+
 QString formatFixed(double value, int decimals, QChar decimal)
 {
     QString text;

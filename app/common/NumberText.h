@@ -30,6 +30,16 @@ QString formatFixed3(double value, QChar decimal);
 // The same with `decimals` decimals (0 to 17).
 QString formatFixed(double value, int decimals, QChar decimal);
 
+// What formatFixed writes for a finite value, apart from its digits: whether a minus comes first
+// and how many digits stand before the separator. None for values not finite or too large to
+// tell without writing them.
+struct FixedShape {
+    bool negative;
+    int wholeDigits;
+    bool operator==(const FixedShape &) const = default;
+};
+std::optional<FixedShape> fixedShape(double value, int decimals);
+
 // The value as its three-decimal text reads back: the double nearest to what formatFixed3 shows.
 // Non-finite values stay as they are.
 double roundedFixed3(double value);

@@ -181,6 +181,27 @@ TEST(PrintfAgreement, ThreeDecimalsOfMillionsOfValuesAsPrintfWritesThem)
     }
 }
 
+// The sign and the count of whole digits, told without writing the value, are those of its text:
+// values next to a half of the last decimal carry into one more digit or not, as printf's do.
+TEST(PrintfAgreement, ShapeOfThreeDecimalsAsPrintfWritesIt)
+{
+    std::mt19937_64 random(8);
+    for (const double value : roundingValues(random)) {
+        const std::optional<numbertext::FixedShape> shape = numbertext::fixedShape(value, 3);
+        if (!shape)
+            continue;
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%.3f", value);
+        const std::string text = expected;
+        const bool negative = text.front() == '-';
+        const auto wholeDigits = static_cast<int>(text.find('.')) - (negative ? 1 : 0);
+        ASSERT_EQ(*shape, (numbertext::FixedShape{negative, wholeDigits}))
+            << expected << " = " << std::hexfloat << value;
+    }
+    EXPECT_FALSE(numbertext::fixedShape(std::nan(""), 3));
+    EXPECT_FALSE(numbertext::fixedShape(1e300, 3));
+}
+
 // Powers of ten of every magnitude, values near a half of the last decimal, and exact binary halves
 // of it, odd multiples of 2^-(d+1).
 TEST(PrintfAgreement, EveryNumberOfDecimalsAsPrintfWritesIt)

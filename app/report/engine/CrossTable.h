@@ -8,12 +8,15 @@
 // read, which writes them in the form they were put with and under the table's decimal separator.
 #pragma once
 
+#include "common/NumberText.h"
+
 #include <QChar>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CrossTable
@@ -49,6 +52,17 @@ class CrossTable
     // it: a reader of millions of cells passes one text for all of them. An empty cell leaves the
     // text null and a text cell shares the table's text, as cell() returns them.
     void writeCell(int row, int column, QString &text) const;
+
+    // The sign and count of whole digits of a cell holding a three-decimal number, known without
+    // writing it; none for other cells.
+    std::optional<numbertext::FixedShape> fixed3Shape(int row, int column) const
+    {
+        const std::size_t cell = at(row, column);
+        if (kinds_[cell] != CellKind::Fixed3)
+            return std::nullopt;
+        return numbertext::fixedShape(numbers_[cell], 3);
+    }
+    QChar decimal() const { return decimal_; }
 
     // For a table read back from a saved report: a row of texts, as many as there are columns.
     void appendRow(const QString &label, const std::vector<QString> &cells);

@@ -24,6 +24,16 @@ void checkKeepGoing(const std::function<bool()> &keepGoing)
         throw LayoutCancelled();
 }
 
+// A cell's width; a three-decimal number's from its shape, without writing it.
+double cellWidth(const CrossTable &table, int row, int column, TextMeasure &measure, QString &text)
+{
+    if (const auto shape = table.fixed3Shape(row, column))
+        if (const auto width = measure.fixed3Width(ItemRole::Cell, *shape, table.decimal()))
+            return *width;
+    table.writeCell(row, column, text);
+    return measure.width(ItemRole::Cell, text);
+}
+
 } // namespace
 
 // Places blocks down the pages, opening a new page when a block does not fit.
@@ -171,8 +181,7 @@ void ReportLayout::measureCells(const CrossTable &table, double columnLimit, Tex
         const int end = std::min(rows, (part + 1) * rowsBetweenChecks);
         for (int r = part * rowsBetweenChecks; r < end; ++r)
             for (int c = 0; c < columns; ++c) {
-                table.writeCell(r, c, text);
-                const double w = m.width(ItemRole::Cell, text) + gaps + slack;
+                const double w = cellWidth(table, r, c, m, text) + gaps + slack;
                 wraps[r] |= w > columnLimit;
                 widest[c] = std::max(widest[c], w);
             }

@@ -43,12 +43,44 @@ double TextMeasure::width(ItemRole role, const QString &text)
         const char16_t unit = c.unicode();
         if (shapesWithNeighbours(unit))
             return font.metrics->horizontalAdvance(text) / enlargement;
-        double &advance = font.advances[unit];
-        if (advance < 0)
-            advance = font.metrics->horizontalAdvance(c) / enlargement;
-        sum += advance;
+        sum += advanceOf(font, c);
     }
     return sum;
+}
+
+double TextMeasure::advanceOf(RoleFont &font, QChar c)
+{
+    double &advance = font.advances[c.unicode()];
+    if (advance < 0)
+        advance = font.metrics->horizontalAdvance(c) / enlargement;
+    return advance;
+}
+
+std::optional<double> TextMeasure::fixed3Width(ItemRole role, numbertext::FixedShape shape,
+                                               QChar decimal)
+{
+    RoleFont &font = fontOf(role);
+    if (!font.evenDigits) {
+        const double zero = advanceOf(font, u'0');
+        font.evenDigits = true;
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit)
+            *font.evenDigits = *font.evenDigits && advanceOf(font, digit) == zero;
+    }
+    const auto digits = static_cast<std::size_t>(shape.wholeDigits);
+    if (!*font.evenDigits || digits >= font.fixed3Widths[0].size())
+        return std::nullopt;
+    if (decimal != font.fixed3Decimal) {
+        for (auto &widths : font.fixed3Widths)
+            widths.fill(-1);
+        font.fixed3Decimal = decimal;
+    }
+    double &known = font.fixed3Widths[shape.negative ? 1 : 0][digits];
+    if (known < 0) {
+        const QString sample = (shape.negative ? QStringLiteral("-") : QString()) +
+                               QString(qsizetype(digits), u'0') + decimal + QStringLiteral("000");
+        known = width(role, sample);
+    }
+    return known;
 }
 
 double TextMeasure::lineHeight(ItemRole role) const

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "ReportStyle.h"
+#include "common/NumberText.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TextMeasure
@@ -18,6 +20,10 @@ class TextMeasure
     TextMeasure();
 
     double width(ItemRole role, const QString &text);
+    // The width of a three-decimal number of this shape under the separator, without its text:
+    // in a font whose digits are all as wide (as report fonts' are), the same advances summed in
+    // the same order as width() of the text, so the very same value. None in other fonts.
+    std::optional<double> fixed3Width(ItemRole role, numbertext::FixedShape shape, QChar decimal);
     double lineHeight(ItemRole role) const;
     // Height of the text broken into lines no wider than the width.
     double wrappedHeight(ItemRole role, const QString &text, double width) const;
@@ -27,7 +33,12 @@ class TextMeasure
     struct RoleFont {
         std::unique_ptr<QFontMetricsF> metrics;
         std::vector<double> advances; // per UTF-16 unit; negative until measured
+        std::optional<bool> evenDigits;
+        QChar fixed3Decimal;
+        // By sign and count of whole digits, under fixed3Decimal; negative until measured.
+        std::array<std::array<double, 17>, 2> fixed3Widths;
     };
+    double advanceOf(RoleFont &font, QChar c);
     RoleFont &fontOf(ItemRole role) { return fonts_[static_cast<std::size_t>(role)]; }
     const RoleFont &fontOf(ItemRole role) const { return fonts_[static_cast<std::size_t>(role)]; }
 

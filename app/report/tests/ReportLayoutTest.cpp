@@ -175,6 +175,19 @@ TEST_F(ReportLayoutTest, ATextWiderThanThePageWrapsInsteadOfBeingCut)
     }
 }
 
+// A three-decimal number is measured from its sign and its count of whole digits: to the same
+// value, bit for bit, as its text, under either separator.
+TEST_F(ReportLayoutTest, ANumberMeasuredByItsShapeIsAsWideAsItsText)
+{
+    TextMeasure measure;
+    for (const QChar decimal : {QChar(u'.'), QChar(u',')})
+        for (const double value : {0.0, -0.0001, 0.0004, 9.9995, -9.9994, 123.4567, -98765.4321,
+                                   1e12 + 0.5, 7.0 / 3})
+            EXPECT_EQ(measure.fixed3Width(ItemRole::Cell, *numbertext::fixedShape(value, 3), decimal),
+                      measure.width(ItemRole::Cell, numbertext::formatFixed3(value, decimal)))
+                << value << ' ' << QString(decimal).toStdString();
+}
+
 TEST_F(ReportLayoutTest, AnotherPageSetupLaysTheReportOutAgain)
 {
     PreparedReport report(buildReportContent(reporttest::makeState(30, 10, 4)), PageSetup{});
