@@ -39,11 +39,13 @@ void PagePainter::paint(PageTarget &target, std::span<const PageItem> items,
     // Backgrounds first, then every frame as one path, then the texts: a page of cells is a few
     // drawing operations rather than several per cell.
     std::vector<QRectF> frames;
+    fills_.clear();
     for (const PageItem &item : items) {
-        paintBackground(target, item, highlight && *highlight == item.key);
+        addBackground(item, highlight && *highlight == item.key);
         if (framed(item.key.role))
             frames.push_back(item.rect);
     }
+    target.fillRects(fills_);
     // The pages of a long table repeat one grid, to the bit: its lines are worked out once.
     const auto same = [](const QRectF &a, const QRectF &b) {
         return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() &&
@@ -69,14 +71,14 @@ void PagePainter::paint(QPainter &painter, std::span<const PageItem> items,
     painter.restore();
 }
 
-void PagePainter::paintBackground(PageTarget &target, const PageItem &item, bool highlighted) const
+void PagePainter::addBackground(const PageItem &item, bool highlighted) const
 {
     if (item.key.role == ItemRole::Title)
-        target.fillRect(item.rect.translated(shadowOffset, shadowOffset), shadowColor);
+        fills_.push_back({item.rect.translated(shadowOffset, shadowOffset), shadowColor});
     const QColor &fill =
         highlighted ? highlightColor : backgrounds_[static_cast<std::size_t>(item.key.role)];
     if (fill.isValid())
-        target.fillRect(item.rect, fill);
+        fills_.push_back({item.rect, fill});
 }
 
 void PagePainter::paintText(PageTarget &target, const PageItem &item) const

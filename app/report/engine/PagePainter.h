@@ -6,6 +6,7 @@
 #pragma once
 
 #include "PageItem.h"
+#include "PageTarget.h"
 #include "ShapedTexts.h"
 
 #include <QColor>
@@ -17,7 +18,6 @@
 #include <span>
 #include <vector>
 
-class PageTarget;
 class QPainter;
 class QPaintDevice;
 
@@ -37,7 +37,7 @@ class PagePainter
     const std::array<QFont, 6> &fonts() const { return fonts_; }
 
   private:
-    void paintBackground(PageTarget &target, const PageItem &item, bool highlighted) const;
+    void addBackground(const PageItem &item, bool highlighted) const;
     void paintText(PageTarget &target, const PageItem &item) const;
     static void shrinkToFit(const QPaintDevice *device, QFont &font, const QRectF &rect,
                             const QString &text);
@@ -45,6 +45,7 @@ class PagePainter
     std::array<QFont, 6> fonts_;
     std::array<QColor, 6> backgrounds_; // by role: looked up for every text of every page
     mutable ShapedTexts shapedTexts_;
+    mutable std::vector<Fill> fills_;        // of the page being drawn, kept for their storage
     mutable std::vector<QRectF> lastFrames_; // of the page drawn last
     mutable QPainterPath lastFrameLines_;
 };

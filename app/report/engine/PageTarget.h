@@ -10,8 +10,15 @@
 #include <QRectF>
 
 #include <memory>
+#include <span>
 
 class QPaintDevice;
+
+// A rectangle filled with a colour.
+struct Fill {
+    QRectF rect;
+    QColor color;
+};
 
 class PageTarget
 {
@@ -21,7 +28,8 @@ class PageTarget
     // The device whose resolution texts are shaped for.
     virtual const QPaintDevice *device() const = 0;
 
-    virtual void fillRect(const QRectF &rect, const QColor &color) = 0;
+    // Fills the rectangles one after the other.
+    virtual void fillRects(std::span<const Fill> fills) = 0;
     // Strokes the path in black with a pen of the given width.
     virtual void strokePath(const QPainterPath &path, double width) = 0;
     // Until endClip, nothing is drawn outside the rectangle (as well as any outer clip).

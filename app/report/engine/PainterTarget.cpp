@@ -7,9 +7,10 @@ const QPaintDevice *PainterTarget::device() const
     return painter_.device();
 }
 
-void PainterTarget::fillRect(const QRectF &rect, const QColor &color)
+void PainterTarget::fillRects(std::span<const Fill> fills)
 {
-    painter_.fillRect(rect, color);
+    for (const Fill &fill : fills)
+        painter_.fillRect(fill.rect, fill.color);
 }
 
 void PainterTarget::strokePath(const QPainterPath &path, double width)

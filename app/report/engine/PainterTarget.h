@@ -11,7 +11,7 @@ class PainterTarget : public PageTarget
     explicit PainterTarget(QPainter &painter) : painter_(painter) {}
 
     const QPaintDevice *device() const override;
-    void fillRect(const QRectF &rect, const QColor &color) override;
+    void fillRects(std::span<const Fill> fills) override;
     void strokePath(const QPainterPath &path, double width) override;
     void beginClip(const QRectF &rect) override;
     void endClip() override;

@@ -103,12 +103,32 @@ void PdfPageContent::appendRect(const QRectF &rect)
     out_ += "re ";
 }
 
-void PdfPageContent::fillRect(const QRectF &rect, const QColor &color)
+void PdfPageContent::fillRects(std::span<const Fill> fills)
 {
+    if (fills.empty())
+        return;
     endText();
-    setFill(color);
-    appendRect(rect);
-    out_ += "f\n";
+    // Pages of one table fill the same rectangles, to the bit: their operators are worked out once.
+    const auto same = [](const Fill &a, const Fill &b) {
+        return a.color == b.color && a.rect.x() == b.rect.x() && a.rect.y() == b.rect.y() &&
+               a.rect.width() == b.rect.width() && a.rect.height() == b.rect.height();
+    };
+    if (fill_ == lastFillsFrom_ &&
+        std::equal(fills.begin(), fills.end(), lastFills_.begin(), lastFills_.end(), same)) {
+        out_ += lastFillOperators_;
+        fill_ = lastFillsTo_;
+        return;
+    }
+    lastFillsFrom_ = fill_;
+    lastFills_.assign(fills.begin(), fills.end());
+    const std::size_t from = out_.size();
+    for (const Fill &fill : fills) {
+        setFill(fill.color);
+        appendRect(fill.rect);
+        out_ += "f\n";
+    }
+    lastFillOperators_.assign(out_, from);
+    lastFillsTo_ = fill_;
 }
 
 void PdfPageContent::strokePath(const QPainterPath &path, double width)

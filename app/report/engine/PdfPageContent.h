@@ -34,7 +34,7 @@ class PdfPageContent : public PageTarget
     const std::string &finishPage();
 
     const QPaintDevice *device() const override { return device_; }
-    void fillRect(const QRectF &rect, const QColor &color) override;
+    void fillRects(std::span<const Fill> fills) override;
     void strokePath(const QPainterPath &path, double width) override;
     void beginClip(const QRectF &rect) override;
     void endClip() override;
@@ -121,6 +121,10 @@ class PdfPageContent : public PageTarget
     std::vector<PlainGlyphs> plainGlyphs_; // by font, the latest first
     QPainterPath lastPath_; // stroked last, and its operators
     std::string lastPathOperators_;
+    std::vector<Fill> lastFills_; // filled last, from a fill colour, and their operators
+    QColor lastFillsFrom_;
+    QColor lastFillsTo_; // the fill colour they leave
+    std::string lastFillOperators_;
     std::string out_;
     bool inText_ = false;
     int face_ = -1;
