@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -449,9 +450,10 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
     const QPointF start = origin + text.lineOffsets.front() + QPointF(0, line.baseline);
     // The texts of a table row share a baseline: one shows on from the last, its gap an
     // adjustment, rather than with a move of its own.
+    std::optional<double> gap;
     if (showOpen_ && shown.face == face_ && size == size_ &&
         pdf::roundToInteger(start.y() * 100) == lineStartY_ && start.x() >= penX_) {
-        pdf::appendNumber(out_, (penX_ - start.x()) * 1000 / size, 1);
+        gap = (penX_ - start.x()) * 1000 / size;
     } else {
         closeShow();
         setFont(shown.face, size);
@@ -459,7 +461,7 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
         out_ += '[';
         showOpen_ = true;
     }
-    penX_ = start.x() + appendPlainGlyphs(shown, font, *line.text);
+    penX_ = start.x() + appendPlainGlyphs(shown, font, *line.text, gap);
     if (font.underline) {
         const QString &characters = *line.text;
         qint64 lastX = 0; // in 1/64 pixel
@@ -472,16 +474,21 @@ void PdfPageContent::drawPlainLine(const ShapedText &text, const QPointF &origin
 }
 
 // What appendGlyphs writes for the line's glyphs, in one pass over its characters: the codes, and
-// an adjustment wherever the widths stray from where Qt's layout puts a glyph. Returns where the
-// last glyph's width brings the pen from the line's start.
+// an adjustment wherever the widths stray from where Qt's layout puts a glyph; after the gap from
+// the text before, when the line goes on from one. Returns where the last glyph's width brings
+// the pen from the line's start.
 double PdfPageContent::appendPlainGlyphs(PlainGlyphs &shown, const PlainFont &font,
-                                         const QString &text)
+                                         const QString &text, std::optional<double> gap)
 {
     const double toThousandths = 1000 / font.pixelSize;
-    // Each glyph at most its code, closing the string, an adjustment and opening the next.
+    // Each glyph at most its code, closing the string, an adjustment and opening the next; codes
+    // are copied four bytes at a time, whatever their length.
     const std::size_t from = out_.size();
-    out_.resize(from + 2 + static_cast<std::size_t>(text.size()) * (7 + pdf::maxNumberSize));
+    out_.resize(from + pdf::maxNumberSize + 2 +
+                static_cast<std::size_t>(text.size()) * (8 + pdf::maxNumberSize));
     char *at = out_.data() + from;
+    if (gap)
+        at = pdf::writeNumber(at, *gap, 1);
     *at++ = '(';
     double pen = 0;
     qint64 x = 0; // where Qt's layout puts the glyph, in 1/64 pixel
@@ -498,7 +505,8 @@ double PdfPageContent::appendPlainGlyphs(PlainGlyphs &shown, const PlainFont &fo
             *at++ = '(';
             pen = glyphX;
         }
-        at = std::copy_n(glyph.code.data(), glyph.codeSize, at);
+        std::memcpy(at, glyph.code.data(), glyph.code.size());
+        at += glyph.codeSize;
         pen += glyph.width;
         x += font.advances[character];
     }

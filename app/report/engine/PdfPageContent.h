@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <string>
 #include <tuple>
@@ -95,7 +96,8 @@ class PdfPageContent : public PageTarget
     };
     PlainGlyphs &plainGlyphsOf(const PlainFont &font);
     void drawPlainLine(const ShapedText &text, const QPointF &origin);
-    double appendPlainGlyphs(PlainGlyphs &shown, const PlainFont &font, const QString &text);
+    double appendPlainGlyphs(PlainGlyphs &shown, const PlainFont &font, const QString &text,
+                             std::optional<double> gap);
     void notePlainGlyph(PlainGlyphs &shown, const PlainFont &font, char16_t character);
     double appendGlyphs(std::string &out, int face, const QRawFont &font, double size,
                         const quint32 *glyphs, const double *x, std::size_t count);
