@@ -146,32 +146,86 @@ std::uint64_t roundedProduct(double magnitude, int decimals)
     return static_cast<std::uint64_t>(units) + (up ? 1 : 0);
 }
 
-// "%.*f" of a finite value whose scaled magnitude is below wholeNumberLimit, written from whole
-// numbers at the end of `chars`: the common case, several times faster than the general
-// conversion. Empty for the values it leaves to that conversion.
-std::string_view scaledFixedChars(double value, int decimals, NumberChars &chars)
+// "%.*f" of a value whose scaled magnitude is below wholeNumberLimit, from whole numbers: the
+// common case, several times faster than the general conversion. The units (the magnitude times
+// 10^decimals, rounded) of the value: none for the values left to that conversion.
+std::optional<std::uint64_t> scaledUnits(double value, int decimals)
 {
-    if (decimals < 0 || decimals >= static_cast<int>(powersOfTen.size()))
-        return {};
+    if (!std::isfinite(value) || decimals < 0 ||
+        decimals >= static_cast<int>(powersOfTen.size()))
+        return std::nullopt;
     const double magnitude = std::abs(value);
     if (!(magnitude * static_cast<double>(powersOfTen[decimals]) < wholeNumberLimit))
-        return {};
-    std::uint64_t units = roundedProduct(magnitude, decimals);
-    // Written backwards: the decimals, the point, the whole part, and printf's sign, which a
-    // negative value keeps even where it rounds to zero.
-    char *const end = chars.data() + chars.size();
-    char *at = end;
+        return std::nullopt;
+    return roundedProduct(magnitude, decimals);
+}
+
+// How many digits the units have, at least one more than the decimals: counted by comparisons,
+// as a division for every cell of a long report adds up.
+int fixedDigits(std::uint64_t units, int decimals)
+{
+    int digits = decimals + 1;
+    while (digits < static_cast<int>(powersOfTen.size()) && units >= powersOfTen[digits])
+        ++digits;
+    return digits;
+}
+
+// "00" to "99", one after the other.
+constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The units as "%.*f" writes them, with printf's sign (which a negative value keeps even where it
+// rounds to zero) and the given separator, written backwards to end at `end`: `digits` digits
+// (fixedDigits), the whole part two at a time.
+// An ASCII character as a char or a QChar.
+template <typename Char> Char asChar(char c)
+{
+    return Char(static_cast<char16_t>(c));
+}
+
+template <typename Char>
+void writeFixedBackwards(Char *end, std::uint64_t units, int decimals, int digits, Char separator,
+                         bool negative)
+{
+    Char *at = end;
     for (int d = 0; d < decimals; ++d, units /= 10)
-        *--at = static_cast<char>('0' + units % 10);
+        *--at = asChar<Char>(static_cast<char>('0' + units % 10));
     if (decimals > 0)
-        *--at = '.';
-    do {
-        *--at = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units != 0);
-    if (std::signbit(value))
-        *--at = '-';
-    return {at, static_cast<std::size_t>(end - at)};
+        *--at = separator;
+    for (int d = decimals + 2; d <= digits; d += 2, units /= 100) {
+        const auto pair = static_cast<std::size_t>(units % 100) * 2;
+        *--at = asChar<Char>(digitPairs[pair + 1]);
+        *--at = asChar<Char>(digitPairs[pair]);
+    }
+    if ((digits - decimals) % 2 != 0)
+        *--at = asChar<Char>(static_cast<char>('0' + units));
+    if (negative)
+        *--at = asChar<Char>('-');
+}
+
+// The length of what writeFixedBackwards writes.
+int fixedLength(int decimals, int digits, bool negative)
+{
+    return digits + (decimals > 0 ? 1 : 0) + (negative ? 1 : 0);
+}
+
+std::string_view scaledFixedChars(double value, int decimals, NumberChars &chars)
+{
+    const std::optional<std::uint64_t> units = scaledUnits(value, decimals);
+    if (!units)
+        return {};
+    const int digits = fixedDigits(*units, decimals);
+    const bool negative = std::signbit(value);
+    const auto length = static_cast<std::size_t>(fixedLength(decimals, digits, negative));
+    char *const end = chars.data() + chars.size();
+    writeFixedBackwards(end, *units, decimals, digits, '.', negative);
+    return {end - length, length};
 }
 
 // "%.*f" of a finite value: printf's rounding of the exact binary value, as to_chars rounds it
@@ -195,6 +249,15 @@ void writeNumber(double value, QChar decimal, QString &text, FiniteChars finiteC
 
 void writeFixed(double value, int decimals, QChar decimal, QString &text)
 {
+    // Most results: straight into the text, with no characters to convert on the way.
+    if (const std::optional<std::uint64_t> units = scaledUnits(value, decimals)) {
+        const int digits = fixedDigits(*units, decimals);
+        const bool negative = std::signbit(value);
+        const qsizetype length = fixedLength(decimals, digits, negative);
+        writeFixedBackwards(resizedForWriting(text, length) + length, *units, decimals, digits,
+                            decimal, negative);
+        return;
+    }
     writeNumber(value, decimal, text,
                 [&](NumberChars &chars) { return fixedChars(value, decimals, chars); });
 }
@@ -262,18 +325,10 @@ void writeFixed3(double value, QChar decimal, QString &text)
 
 std::optional<FixedShape> fixedShape(double value, int decimals)
 {
-    if (!std::isfinite(value) || decimals < 0 || decimals >= static_cast<int>(powersOfTen.size()))
+    const std::optional<std::uint64_t> units = scaledUnits(value, decimals);
+    if (!units)
         return std::nullopt;
-    const double magnitude = std::abs(value);
-    if (!(magnitude * static_cast<double>(powersOfTen[decimals]) < wholeNumberLimit))
-        return std::nullopt;
-    // Digits counted by comparisons: a division for every cell of a long report adds up.
-    const std::uint64_t units = roundedProduct(magnitude, decimals);
-    int digits = 1;
-    while (decimals + digits < static_cast<int>(powersOfTen.size()) &&
-           units >= powersOfTen[static_cast<std::size_t>(decimals + digits)])
-        ++digits;
-    return FixedShape{std::signbit(value), digits};
+    return FixedShape{std::signbit(value), fixedDigits(*units, decimals) - decimals};
 }
 
 QString formatFixed(double value, int decimals, QChar decimal)

@@ -229,9 +229,14 @@ void PdfPageContent::setFont(int face, double size)
         return;
     face_ = face;
     size_ = size;
-    out_ += "/F" + std::to_string(face_) + ' ';
-    pdf::appendNumber(out_, size_, 3);
-    out_ += " Tf\n";
+    // Written in place: a table's rows switch between two fonts, twice a row.
+    char text[2 * pdf::maxNumberSize];
+    char *at = std::copy_n("/F", 2, text);
+    at = pdf::writeScaled(at, face_, 0);
+    *at++ = ' ';
+    at = pdf::writeNumber(at, size_, 3);
+    at = std::copy_n(" Tf\n", 4, at);
+    out_.append(text, at);
 }
 
 // Moves the text line matrix to the point rounded to hundredths of a pixel, by the difference
