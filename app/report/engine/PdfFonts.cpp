@@ -194,7 +194,7 @@ void PdfFonts::noteCharacter(int face, quint32 glyph, char32_t character)
 std::string PdfFonts::write()
 {
     const std::lock_guard lock(mutex_);
-    std::string fonts = "<</Font<<";
+    std::string fonts = "/Font<<";
     for (std::size_t i = 0; i < faces_.size(); ++i) {
         if (faces_[i].widths.empty())
             continue; // named in advance, never shown
@@ -202,7 +202,7 @@ std::string PdfFonts::write()
         writeFace(static_cast<int>(i), faces_[i], object);
         fonts += "/F" + std::to_string(i) + ' ' + pdf::reference(object);
     }
-    return fonts + ">>/ProcSet[/PDF/Text]>>";
+    return fonts + ">>";
 }
 
 void PdfFonts::writeFace(int index, const Face &face, int object)

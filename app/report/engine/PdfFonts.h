@@ -31,7 +31,7 @@ class PdfFonts
     // Notes the character a glyph shows, unless the glyph already has one.
     void noteCharacter(int face, quint32 glyph, char32_t character);
 
-    // Writes every face and returns the resource dictionary that names them.
+    // Writes every face and returns their entry of a resource dictionary, "/Font<<...>>".
     std::string write();
 
   private:

@@ -3,6 +3,7 @@
 #include "PageSetup.h"
 #include "PdfFile.h"
 #include "PdfFonts.h"
+#include "PdfForms.h"
 
 #include <QGlyphRun>
 #include <QHash>
@@ -60,8 +61,8 @@ void appendColor(std::string &out, const QColor &color)
 
 } // namespace
 
-PdfPageContent::PdfPageContent(PdfFonts &fonts, const QPaintDevice *device)
-    : fonts_(fonts), device_(device)
+PdfPageContent::PdfPageContent(PdfFonts &fonts, PdfForms &forms, const QPaintDevice *device)
+    : fonts_(fonts), forms_(forms), device_(device)
 {
 }
 
@@ -109,27 +110,31 @@ void PdfPageContent::fillRects(std::span<const Fill> fills)
     if (fills.empty())
         return;
     endText();
-    // Pages of one table fill the same rectangles, to the bit: their operators are worked out once.
+    // Pages of one table fill the same rectangles, to the bit: their operators are worked out
+    // once, and drawn as a form.
     const auto same = [](const Fill &a, const Fill &b) {
         return a.color == b.color && a.rect.x() == b.rect.x() && a.rect.y() == b.rect.y() &&
                a.rect.width() == b.rect.width() && a.rect.height() == b.rect.height();
     };
-    if (fill_ == lastFillsFrom_ &&
-        std::equal(fills.begin(), fills.end(), lastFills_.begin(), lastFills_.end(), same)) {
-        out_ += lastFillOperators_;
-        fill_ = lastFillsTo_;
-        return;
+    if (fill_ != lastFillsFrom_ ||
+        !std::equal(fills.begin(), fills.end(), lastFills_.begin(), lastFills_.end(), same)) {
+        lastFillsFrom_ = fill_;
+        lastFills_.assign(fills.begin(), fills.end());
+        const std::size_t from = out_.size();
+        for (const Fill &fill : fills) {
+            setFill(fill.color);
+            appendRect(fill.rect);
+            out_ += "f\n";
+        }
+        const std::string operators = out_.substr(from);
+        out_.resize(from);
+        bool asForm = false;
+        lastFillsShown_ = shownAsForm(operators, asForm);
+        // A form leaves the page's fill colour as it found it.
+        lastFillsTo_ = asForm ? lastFillsFrom_ : fill_;
     }
-    lastFillsFrom_ = fill_;
-    lastFills_.assign(fills.begin(), fills.end());
-    const std::size_t from = out_.size();
-    for (const Fill &fill : fills) {
-        setFill(fill.color);
-        appendRect(fill.rect);
-        out_ += "f\n";
-    }
-    lastFillOperators_.assign(out_, from);
-    lastFillsTo_ = fill_;
+    out_ += lastFillsShown_;
+    fill_ = lastFillsTo_;
 }
 
 void PdfPageContent::strokePath(const QPainterPath &path, double width)
@@ -137,14 +142,25 @@ void PdfPageContent::strokePath(const QPainterPath &path, double width)
     if (path.isEmpty())
         return;
     endText();
-    pdf::appendNumber(out_, width);
-    out_ += " w\n";
-    // Pages of one table stroke the same path, which shares its data from page to page.
-    if (path != lastPath_) {
+    // Pages of one table stroke the same path, which shares its data from page to page: its
+    // operators are worked out once, and drawn as a form.
+    if (path != lastPath_ || width != lastPathWidth_) {
         lastPath_ = path;
-        lastPathOperators_ = pathOperators(path);
+        lastPathWidth_ = width;
+        std::string operators;
+        pdf::appendNumber(operators, width);
+        operators += " w\n" + pathOperators(path);
+        bool asForm = false;
+        lastPathShown_ = shownAsForm(operators, asForm);
     }
-    out_ += lastPathOperators_;
+    out_ += lastPathShown_;
+}
+
+std::string PdfPageContent::shownAsForm(const std::string &operators, bool &asForm)
+{
+    const std::string name = forms_.nameOf(operators);
+    asForm = !name.empty();
+    return asForm ? name + " Do\n" : operators;
 }
 
 std::string PdfPageContent::pathOperators(const QPainterPath &path)

@@ -22,12 +22,14 @@
 #include <vector>
 
 class PdfFonts;
+class PdfForms;
 
 class PdfPageContent : public PageTarget
 {
   public:
-    // device: the resolution texts are shaped for.
-    PdfPageContent(PdfFonts &fonts, const QPaintDevice *device);
+    // device: the resolution texts are shaped for. A table's frames and backgrounds, alike from
+    // page to page, are drawn as forms of `forms`.
+    PdfPageContent(PdfFonts &fonts, PdfForms &forms, const QPaintDevice *device);
 
     // Starts a page pageHeight points high; report pixels map to points from its top left.
     void beginPage(double pageHeight);
@@ -105,12 +107,16 @@ class PdfPageContent : public PageTarget
     int faceOf(const QRawFont &font);
     void setFont(int face, double size);
     static std::string pathOperators(const QPainterPath &path);
+    // What a page shows for operators that come back page after page: their form drawn, or the
+    // operators themselves where no form can be had.
+    std::string shownAsForm(const std::string &operators, bool &asForm);
     void endText();
     void moveTo(const QPointF &point);
     void setFill(const QColor &color);
     void appendRect(const QRectF &rect);
 
     PdfFonts &fonts_;
+    PdfForms &forms_;
     const QPaintDevice *device_;
     std::unordered_map<const ShapedText *, Encoded> encoded_;
     std::vector<std::pair<QRawFont, int>> faces_; // each raw font met, with its face
@@ -121,12 +127,13 @@ class PdfPageContent : public PageTarget
     };
     std::vector<FaceNotes> notes_;
     std::vector<PlainGlyphs> plainGlyphs_; // by font, the latest first
-    QPainterPath lastPath_; // stroked last, and its operators
-    std::string lastPathOperators_;
-    std::vector<Fill> lastFills_; // filled last, from a fill colour, and their operators
+    QPainterPath lastPath_; // stroked last, with its pen's width, and what shows it
+    double lastPathWidth_ = 0;
+    std::string lastPathShown_;
+    std::vector<Fill> lastFills_; // filled last, from a fill colour, and what shows them
     QColor lastFillsFrom_;
     QColor lastFillsTo_; // the fill colour they leave
-    std::string lastFillOperators_;
+    std::string lastFillsShown_;
     std::string out_;
     bool inText_ = false;
     int face_ = -1;

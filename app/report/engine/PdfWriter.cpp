@@ -35,7 +35,10 @@ QImage resolutionDevice()
 
 // What one drawing thread keeps from page to page.
 struct PdfWriter::Lane {
-    Lane(PdfFonts &fonts, const QPaintDevice *device) : painter(device), content(fonts, device) {}
+    Lane(PdfFonts &fonts, PdfForms &forms, const QPaintDevice *device)
+        : painter(device), content(fonts, forms, device)
+    {
+    }
 
     PagePainter painter;
     PdfPageContent content;
@@ -49,7 +52,7 @@ PdfWriter::PdfWriter(QIODevice &out, const PageSetup &setup, std::function<void(
       paper_(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF()).fullRectPoints())
 {
     for (int lane = 0; lane < reportWorkers(); ++lane)
-        lanes_.push_back(std::make_unique<Lane>(fonts_, &shapingDevice_));
+        lanes_.push_back(std::make_unique<Lane>(fonts_, forms_, &shapingDevice_));
     // The report's own faces first, so that they are named alike whichever thread meets them.
     for (const QFont &font : lanes_.front()->painter.fonts())
         fonts_.faceOf(QRawFont::fromFont(QFont(font, &shapingDevice_)));
@@ -103,7 +106,11 @@ void PdfWriter::writePage(const std::string &deflated)
 
 void PdfWriter::finish(const QString &title)
 {
-    file_.writeObject(resources_, fonts_.write());
+    // Forms are drawn in report pixels, as the pages are: each as large as the page.
+    const double pointsPerPixel = 72 / PageSetup::pixelsPerInch;
+    const QRectF page(0, 0, paper_.width() / pointsPerPixel, paper_.height() / pointsPerPixel);
+    file_.writeObject(resources_, "<<" + fonts_.write() + forms_.write(file_, page) +
+                                      "/ProcSet[/PDF/Text]>>");
     file_.writeObject(pageTree_, "<</Type/Pages/Kids[" + kids_ + "]/Count " +
                                      std::to_string(pageCount_) + "/MediaBox[0 0 " +
                                      std::to_string(paper_.width()) + ' ' +

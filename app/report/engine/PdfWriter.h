@@ -1,6 +1,6 @@
 // Writes a report's pages as a PDF: each page drawn by PagePainter into a content stream of its
 // own and compressed, on as many threads as the machine has cores, then written in order; then the
-// embedded font subsets, the page tree and the cross-reference table. Pages are written as they
+// embedded font subsets, the forms that pages share, the page tree and the cross-reference table. Pages are written as they
 // come, so a document of any length takes little memory. A failed write calls the failure
 // handler, which does not return.
 #pragma once
@@ -9,6 +9,7 @@
 #include "PageSetup.h"
 #include "PdfFile.h"
 #include "PdfFonts.h"
+#include "PdfForms.h"
 
 #include <QImage>
 
@@ -47,6 +48,7 @@ class PdfWriter
     int resources_;
     QImage shapingDevice_;
     PdfFonts fonts_;
+    PdfForms forms_;
     QRect paper_; // in points
     std::vector<std::unique_ptr<Lane>> lanes_;
     bool codesFitted_ = false; // the lanes compress with codes fitted to the first page

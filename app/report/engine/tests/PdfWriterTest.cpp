@@ -209,6 +209,47 @@ TEST(PdfWriter, EveryKindOfTextReadsBack)
                   QStringLiteral("-%1-").arg(page));
 }
 
+// The frames and backgrounds of a table's pages are kept once, as forms named after their
+// content: a page with another grid has forms of its own, and the file is the same whichever
+// thread drew which page. (That forms draw as the page did is seen in PagesLookAsQtDrawsThem.)
+TEST(PdfWriter, PagesOfOneGridShareItsForms)
+{
+    const auto write = [](const QString &path, int shifted) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        PdfWriter writer(file, PageSetup{}, [] { FAIL() << "write failed"; });
+        writer.writePages(200, [shifted](int page, std::vector<PageItem> &items) {
+            const double top = page == shifted ? 300 : 100;
+            items = {PageItem{{ItemRole::RowLabel, 0, page, -1},
+                              {100, top, 80, 20},
+                              QStringLiteral("o%1").arg(page),
+                              false},
+                     PageItem{{ItemRole::Cell, 0, page, 0},
+                              {180, top, 60, 20},
+                              QString::number(page * 0.125),
+                              false}};
+            return items.size();
+        });
+        writer.finish(QStringLiteral("Πλέγμα"));
+    };
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.pdf"));
+    const QString again = dir.filePath(QStringLiteral("again.pdf"));
+    write(first, 150);
+    write(again, 150);
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(file.readAll())
+            .remove(QRegularExpression(u"CreationDate\\([^)]*\\)"_qs));
+    };
+    const QString written = bytes(first);
+    EXPECT_EQ(written, bytes(again));
+    EXPECT_EQ(written.count(u"/Subtype/Form"_qs), 4); // a background and frames, twice
+    const ToolRun check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), first});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.errors.toStdString();
+}
+
 TEST(PdfWriter, AFailedWriteFailsTheExport)
 {
     const PreparedReport report = pdffixture::fixtureReport();
