@@ -1,7 +1,10 @@
 #include "NumberText.h"
 
+#include "DecimalDigits.h"
+
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -104,16 +107,9 @@ void writeWithSeparator(std::string_view number, QChar decimal, QString &text)
         *out++ = c == '.' ? decimal : QChar::fromLatin1(c);
 }
 
-// 10^0 to 10^17: the decimals formatFixed takes.
-constexpr auto powersOfTen = [] {
-    std::array<std::uint64_t, 18> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t &p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
+// formatFixed takes 0 to 17 decimals.
+constexpr int mostDecimals = 17;
+using decimaldigits::powersOfTen;
 
 // Wide enough for a double's 53-bit mantissa times 10^17.
 using WideUnsigned = unsigned __int128;
@@ -151,8 +147,7 @@ std::uint64_t roundedProduct(double magnitude, int decimals)
 // 10^decimals, rounded) of the value: none for the values left to that conversion.
 std::optional<std::uint64_t> scaledUnits(double value, int decimals)
 {
-    if (!std::isfinite(value) || decimals < 0 ||
-        decimals >= static_cast<int>(powersOfTen.size()))
+    if (!std::isfinite(value) || decimals < 0 || decimals > mostDecimals)
         return std::nullopt;
     const double magnitude = std::abs(value);
     if (!(magnitude * static_cast<double>(powersOfTen[decimals]) < wholeNumberLimit))
@@ -160,53 +155,25 @@ std::optional<std::uint64_t> scaledUnits(double value, int decimals)
     return roundedProduct(magnitude, decimals);
 }
 
-// How many digits the units have, at least one more than the decimals: counted by comparisons,
-// as a division for every cell of a long report adds up.
+// How many digits the units have, at least one more than the decimals.
 int fixedDigits(std::uint64_t units, int decimals)
 {
-    int digits = decimals + 1;
-    while (digits < static_cast<int>(powersOfTen.size()) && units >= powersOfTen[digits])
-        ++digits;
-    return digits;
+    return std::max(decimaldigits::countOf(units), decimals + 1);
 }
-
-// "00" to "99", one after the other.
-constexpr auto digitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
 
 // The units as "%.*f" writes them, with printf's sign (which a negative value keeps even where it
 // rounds to zero) and the given separator, written backwards to end at `end`: `digits` digits
-// (fixedDigits), the whole part two at a time.
-// An ASCII character as a char or a QChar.
-template <typename Char> Char asChar(char c)
-{
-    return Char(static_cast<char16_t>(c));
-}
-
+// (fixedDigits).
 template <typename Char>
 void writeFixedBackwards(Char *end, std::uint64_t units, int decimals, int digits, Char separator,
                          bool negative)
 {
-    Char *at = end;
-    for (int d = 0; d < decimals; ++d, units /= 10)
-        *--at = asChar<Char>(static_cast<char>('0' + units % 10));
+    Char *at = decimaldigits::writeBackwards(end, units, decimals);
     if (decimals > 0)
         *--at = separator;
-    for (int d = decimals + 2; d <= digits; d += 2, units /= 100) {
-        const auto pair = static_cast<std::size_t>(units % 100) * 2;
-        *--at = asChar<Char>(digitPairs[pair + 1]);
-        *--at = asChar<Char>(digitPairs[pair]);
-    }
-    if ((digits - decimals) % 2 != 0)
-        *--at = asChar<Char>(static_cast<char>('0' + units));
+    at = decimaldigits::writeBackwards(at, units, digits - decimals);
     if (negative)
-        *--at = asChar<Char>('-');
+        *--at = Char(u'-');
 }
 
 // The length of what writeFixedBackwards writes.

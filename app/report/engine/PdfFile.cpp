@@ -1,11 +1,13 @@
 #include "PdfFile.h"
 
+#include "common/DecimalDigits.h"
+
 #include <QIODevice>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace
@@ -109,27 +111,6 @@ namespace
 
 constexpr long long scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
-// 10^0 to 10^19, all that an unsigned 64-bit number holds.
-constexpr auto powersOfTen = [] {
-    std::array<unsigned long long, 20> powers{};
-    unsigned long long power = 1;
-    for (unsigned long long &p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
-// "00" to "99", one after the other.
-constexpr auto digitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
 } // namespace
 
 void appendNumber(std::string &out, double value, int decimals)
@@ -155,31 +136,18 @@ char *writeScaled(char *at, long long scaled, int decimals)
     int places = std::clamp(decimals, 0, 6);
     if (scaled < 0)
         *at++ = '-';
-    unsigned long long units = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
-                                          : static_cast<unsigned long long>(scaled);
+    std::uint64_t units = scaled < 0 ? 0ULL - static_cast<std::uint64_t>(scaled)
+                                     : static_cast<std::uint64_t>(scaled);
     // The decimals without their trailing zeros, after at least one digit of the whole part;
-    // written from the end, the length being known first. Millions of coordinates and glyph
-    // adjustments make a document: the digits are counted by comparisons and the whole part
-    // written two digits at a time.
+    // written from the end, the length being known first.
     for (; places > 0 && units % 10 == 0; --places)
         units /= 10;
-    int digits = 1;
-    while (digits < 20 && units >= powersOfTen[digits])
-        ++digits;
-    const int wholeDigits = std::max(digits - places, 1);
+    const int wholeDigits = std::max(decimaldigits::countOf(units) - places, 1);
     char *const end = at + wholeDigits + (places > 0 ? 1 + places : 0);
-    char *digit = end;
-    for (int d = 0; d < places; ++d, units /= 10)
-        *--digit = static_cast<char>('0' + units % 10);
+    char *digit = decimaldigits::writeBackwards(end, units, places);
     if (places > 0)
         *--digit = '.';
-    for (; units >= 10; units /= 100) {
-        const auto pair = static_cast<std::size_t>(units % 100) * 2;
-        *--digit = digitPairs[pair + 1];
-        *--digit = digitPairs[pair];
-    }
-    if (digit != at)
-        *--digit = static_cast<char>('0' + units);
+    decimaldigits::writeBackwards(digit, units, wholeDigits);
     return end;
 }
 
