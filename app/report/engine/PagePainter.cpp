@@ -47,11 +47,8 @@ void PagePainter::paint(PageTarget &target, std::span<const PageItem> items,
     }
     target.fillRects(fills_);
     // The pages of a long table repeat one grid, to the bit: its lines are worked out once.
-    const auto same = [](const QRectF &a, const QRectF &b) {
-        return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() &&
-               a.height() == b.height();
-    };
-    if (!std::equal(frames.begin(), frames.end(), lastFrames_.begin(), lastFrames_.end(), same)) {
+    if (!std::equal(frames.begin(), frames.end(), lastFrames_.begin(), lastFrames_.end(),
+                    sameRect)) {
         lastFrameLines_ = frameLines(frames);
         lastFrames_ = std::move(frames);
     }

@@ -14,10 +14,21 @@
 
 class QPaintDevice;
 
+// Whether two rectangles are the same to the bit; QRectF's == allows for rounding. Pages of one
+// table repeat their grid exactly, which lets what is made of it be kept from page to page.
+inline bool sameRect(const QRectF &a, const QRectF &b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
 // A rectangle filled with a colour.
 struct Fill {
     QRectF rect;
     QColor color;
+    bool operator==(const Fill &other) const
+    {
+        return color == other.color && sameRect(rect, other.rect);
+    }
 };
 
 class PageTarget

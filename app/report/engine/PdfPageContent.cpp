@@ -112,12 +112,8 @@ void PdfPageContent::fillRects(std::span<const Fill> fills)
     endText();
     // Pages of one table fill the same rectangles, to the bit: their operators are worked out
     // once, and drawn as a form.
-    const auto same = [](const Fill &a, const Fill &b) {
-        return a.color == b.color && a.rect.x() == b.rect.x() && a.rect.y() == b.rect.y() &&
-               a.rect.width() == b.rect.width() && a.rect.height() == b.rect.height();
-    };
     if (fill_ != lastFillsFrom_ ||
-        !std::equal(fills.begin(), fills.end(), lastFills_.begin(), lastFills_.end(), same)) {
+        !std::equal(fills.begin(), fills.end(), lastFills_.begin(), lastFills_.end())) {
         lastFillsFrom_ = fill_;
         lastFills_.assign(fills.begin(), fills.end());
         const std::size_t from = out_.size();
@@ -128,10 +124,10 @@ void PdfPageContent::fillRects(std::span<const Fill> fills)
         }
         const std::string operators = out_.substr(from);
         out_.resize(from);
-        bool asForm = false;
-        lastFillsShown_ = shownAsForm(operators, asForm);
+        const std::optional<std::string> form = formOf(operators);
+        lastFillsShown_ = form.value_or(operators);
         // A form leaves the page's fill colour as it found it.
-        lastFillsTo_ = asForm ? lastFillsFrom_ : fill_;
+        lastFillsTo_ = form ? lastFillsFrom_ : fill_;
     }
     out_ += lastFillsShown_;
     fill_ = lastFillsTo_;
@@ -150,17 +146,17 @@ void PdfPageContent::strokePath(const QPainterPath &path, double width)
         std::string operators;
         pdf::appendNumber(operators, width);
         operators += " w\n" + pathOperators(path);
-        bool asForm = false;
-        lastPathShown_ = shownAsForm(operators, asForm);
+        lastPathShown_ = formOf(operators).value_or(operators);
     }
     out_ += lastPathShown_;
 }
 
-std::string PdfPageContent::shownAsForm(const std::string &operators, bool &asForm)
+std::optional<std::string> PdfPageContent::formOf(const std::string &operators)
 {
     const std::string name = forms_.nameOf(operators);
-    asForm = !name.empty();
-    return asForm ? name + " Do\n" : operators;
+    if (name.empty())
+        return std::nullopt;
+    return name + " Do\n";
 }
 
 std::string PdfPageContent::pathOperators(const QPainterPath &path)

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -107,9 +106,9 @@ class PdfPageContent : public PageTarget
     int faceOf(const QRawFont &font);
     void setFont(int face, double size);
     static std::string pathOperators(const QPainterPath &path);
-    // What a page shows for operators that come back page after page: their form drawn, or the
-    // operators themselves where no form can be had.
-    std::string shownAsForm(const std::string &operators, bool &asForm);
+    // What draws the form of operators that come back page after page; none where no form can
+    // be had, and the page shows the operators themselves.
+    std::optional<std::string> formOf(const std::string &operators);
     void endText();
     void moveTo(const QPointF &point);
     void setFill(const QColor &color);
