@@ -34,9 +34,9 @@ class TextMeasure
         std::unique_ptr<QFontMetricsF> metrics;
         std::vector<double> advances; // per UTF-16 unit; negative until measured
         std::optional<bool> evenDigits;
-        QChar fixed3Decimal;
+        std::optional<QChar> fixed3Decimal; // none until a width is asked for
         // By sign and count of whole digits, under fixed3Decimal; negative until measured.
-        std::array<std::array<double, 17>, 2> fixed3Widths;
+        std::array<std::array<double, 17>, 2> fixed3Widths{};
     };
     double advanceOf(RoleFont &font, QChar c);
     RoleFont &fontOf(ItemRole role) { return fonts_[static_cast<std::size_t>(role)]; }
